@@ -1,0 +1,69 @@
+#include "app/cli_commands.h"
+
+#include "engine/headless_host.h"
+#include "engine/simulator.h"
+#include "source/sketch_loading.h"
+
+namespace pinwright::cli {
+
+namespace {
+
+const char* const kUsage =
+    "Usage: pinwright-cli COMMAND [OPTIONS]\n"
+    "\n"
+    "Commands:\n"
+    "  tabs SKETCH    load SKETCH with the files beside it and print every tab:\n"
+    "                 a line \"== Tab N: CAPTION\", then the tab's lines\n"
+    "  --help         show this text\n"
+    "\n"
+    "Exit status: 0 success, 1 the sketch reported an error, 2 usage or file error.\n";
+
+void print_errors(const HeadlessHost& host, std::FILE* err)
+{
+    for (const auto& error : host.errors) std::fprintf(err, "%s\n%s\n", error.message.c_str(), error.position.c_str());
+    for (const auto& message : host.messages) std::fprintf(err, "%s\n", message.c_str());
+}
+
+int print_tabs(const std::string& sketch, std::FILE* out, std::FILE* err)
+{
+    HeadlessHost host;
+    Simulator sim(host);
+    switch (LoadFile(sim, sketch)) {
+    case LoadResult::Missing:
+        std::fprintf(err, "pinwright-cli: no such sketch: %s\n", sketch.c_str());
+        return kExitUsage;
+    case LoadResult::Unreadable:
+        std::fprintf(err, "Unable to Load file: %s\n", sketch.c_str());
+        return kExitUsage;
+    case LoadResult::Loaded:
+        break;
+    }
+    for (int tab = 1; tab <= kMaxTabs; ++tab) {
+        const Tab& t = sim.lines.tabs[tab];
+        if (!t.visible) continue;
+        std::fprintf(out, "== Tab %d: %s\n", tab, t.caption.c_str());
+        for (const std::string& line : t.lines) std::fprintf(out, "%s\n", line.c_str());
+    }
+    print_errors(host, err);
+    return host.errors.empty() ? kExitOk : kExitSketchError;
+}
+
+}  // namespace
+
+int run_command(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
+{
+    if (args.empty()) {
+        std::fputs(kUsage, err);
+        return kExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        std::fputs(kUsage, out);
+        return kExitOk;
+    }
+    if (args[0] == "tabs" && args.size() == 2) return print_tabs(args[1], out, err);
+    std::fprintf(err, "pinwright-cli: unknown command or wrong arguments: %s\n\n", args[0].c_str());
+    std::fputs(kUsage, err);
+    return kExitUsage;
+}
+
+}  // namespace pinwright::cli

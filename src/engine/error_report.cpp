@@ -1,0 +1,116 @@
+#include "engine/error_report.h"
+
+#include "engine/run_state.h"
+#include "engine/simulator.h"
+#include "source/program_lines.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+namespace pinwright {
+
+namespace {
+
+// Puts the sketch's own literals back where the pool left placeholders.
+std::string unpool_placeholders(const Simulator& sim, std::string text)
+{
+    struct Kind { const char* prefix; const std::vector<std::string>* slots; char quote; };
+    const Kind kinds[] = {{"zzzstr[", &sim.pool.strings, '"'}, {"zzzchar[", &sim.pool.chars, '\''}};
+    for (const Kind& kind : kinds) {
+        const std::string prefix = kind.prefix;
+        std::size_t at = 0;
+        while ((at = text.find(prefix, at)) != std::string::npos) {
+            const std::size_t digits = at + prefix.size();
+            const std::size_t close = text.find(']', digits);
+            if (close == std::string::npos) break;
+            std::size_t slot = 0;
+            bool numeric = close > digits && close - digits < 6;
+            for (std::size_t i = digits; numeric && i < close; ++i) {
+                const char c = text[i];
+                numeric = c >= '0' && c <= '9';
+                slot = slot * 10 + static_cast<std::size_t>(c - '0');
+            }
+            if (!numeric || slot >= kind.slots->size()) {
+                at = close;
+                continue;
+            }
+            const std::string literal = kind.quote + (*kind.slots)[slot] + kind.quote;
+            text.replace(at, close + 1 - at, literal);
+            at += literal.size();
+        }
+    }
+    return text;
+}
+
+std::tm local_now()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    return parts;
+}
+
+}  // namespace
+
+std::string error_position_text(const Simulator& sim)
+{
+    const ProgramLines& lines = sim.lines;
+    const Tab& tab = lines.current_tab();
+    const int line = lines.CurrentLine;
+    if (line < 0 || line >= static_cast<int>(tab.lines.size())) return "Past End";
+    const std::string& text = tab.lines[line];
+    char head[64];
+    if (lines.CurrentTab == 1) {
+        std::snprintf(head, sizeof head, " Line %d:", line + 1);
+        return head + text;
+    }
+    std::snprintf(head, sizeof head, " (Tab%d) Line %d:", lines.CurrentTab, line + 1);
+    return " " + tab.caption + head + text;
+}
+
+void report_error(Simulator& sim, std::string_view message)
+{
+    ErrorState& errors = sim.errors;
+    if (!errors.ErrorsEnabled) return;
+    stop_running(sim);
+    errors.ErrorText = std::string(message);
+    if (errors.dialog_showing) return;  // a second error only replaces the text
+
+    errors.ErrorLine = sim.lines.CurrentLine;
+    ErrorDialogContent content;
+    content.message = unpool_placeholders(sim, errors.ErrorText);
+    content.position = error_position_text(sim);
+    content.sketch_error = content.message.starts_with("Sketch");
+    write_error_log(sim, "**ERROR**," + content.message + "," + content.position);
+
+    ++errors.reported_count;
+    errors.dialog_showing = true;
+    const ErrorDialogChoice choice = sim.host.show_error_dialog(content);
+    errors.dialog_showing = false;
+    if (choice == ErrorDialogChoice::SkipAll) errors.ErrorsEnabled = false;
+    if (choice == ErrorDialogChoice::ExitSimulator) sim.run.exit_requested = true;
+}
+
+std::string error_log_file_name(int year, int month, int day)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "Errorlog %.2d-%.2d-%.2d.txt", year, month, day);
+    return name;
+}
+
+void write_error_log(Simulator& sim, std::string_view text)
+{
+    if (!sim.errors.LogErrors) return;
+    const std::tm now = local_now();
+    const std::filesystem::path file = std::filesystem::path(sim.StartFolder) /
+        error_log_file_name(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    if (!out) return;  // a log that cannot be written is skipped
+    char stamp[16];
+    std::snprintf(stamp, sizeof stamp, "%.2d:%.2d:%.2d,", now.tm_hour, now.tm_min, now.tm_sec);
+    out << stamp << text << '\n';
+}
+
+}  // namespace pinwright

@@ -1,0 +1,38 @@
+#pragma once
+// A front end without windows: records what the interpreter asked of it and
+// answers every dialog as cancelled (the error dialog as closed).
+
+#include "engine/host.h"
+
+#include <string>
+#include <vector>
+
+namespace pinwright {
+
+class HeadlessHost : public Host {
+public:
+    ErrorDialogChoice show_error_dialog(const ErrorDialogContent& content) override;
+    void show_message(const std::string& text) override;
+    Answer ask(const std::string& question) override;
+    std::string pick_file(const std::string& title, const std::string& filter,
+                          const std::string& start_folder) override;
+    void select_listing_line(int tab, int line) override;
+    void set_status(int panel, const std::string& text) override;
+    void set_title(const std::string& title) override;
+    void refresh() override;
+
+    std::vector<ErrorDialogContent> errors;
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::vector<std::string> file_requests;  // titles of the open-file dialogs
+    std::string status[5];
+    std::string title;
+    int selected_tab = 1;
+    int selected_line = 0;
+    int refresh_count = 0;
+
+    // What the error dialog answers; Close unless a test says otherwise.
+    ErrorDialogChoice error_choice = ErrorDialogChoice::Close;
+};
+
+}  // namespace pinwright

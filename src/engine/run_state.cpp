@@ -1,0 +1,12 @@
+#include "engine/run_state.h"
+
+#include "engine/simulator.h"
+
+namespace pinwright {
+
+void stop_running(Simulator& sim)
+{
+    sim.run.Running = false;
+}
+
+}  // namespace pinwright

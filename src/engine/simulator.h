@@ -1,0 +1,62 @@
+#pragma once
+// One simulated board with its interpreter. Every piece of interpreter state is
+// a member here; the procedures of each subsystem reach each other through it.
+
+#include "declarations/include_loader.h"
+#include "declarations/variable_table.h"
+#include "engine/block_records.h"
+#include "engine/error_report.h"
+#include "engine/host.h"
+#include "engine/run_state.h"
+#include "evaluation/value_registers.h"
+#include "source/program_lines.h"
+#include "source/statement_splitter.h"
+#include "source/string_pool.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace pinwright {
+
+class Simulator {
+public:
+    explicit Simulator(Host& host);
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    Host& host;
+
+    // Sketch source
+    ProgramLines lines;
+    bool InBlockComment = false;
+    StringPool pool;
+    SplitterState splitter;
+
+    // Preprocessor and declarations
+    IncludeState includes;
+    VariableTable variables;
+
+    // Expression evaluation
+    ValueRegisters registers;
+
+    // Execution engine
+    BlockRecords blocks;
+    RunState run;
+    ErrorState errors;
+
+    // The interpreter's working folder: relative file names resolve against it.
+    std::string current_folder;
+    // The working folder at start-up: error logs and traces go there.
+    std::string StartFolder;
+    // The main window's title: the loaded sketch's file name.
+    std::string window_title;
+
+    // Sees every pooled statement text on its way to the executor (tests, tools).
+    std::function<void(std::string_view)> statement_observer;
+
+    void set_window_title(const std::string& title);
+    std::string resolve_path(const std::string& name) const;
+};
+
+}  // namespace pinwright

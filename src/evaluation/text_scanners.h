@@ -1,0 +1,76 @@
+#pragma once
+// The text scanners every recogniser uses to take sketch text apart: split at a
+// token, find a token outside quotes and brackets, split argument lists, check
+// bracket balance and join continued lines. Positions are 1-based; 0 means
+// "not found". Results are returned instead of kept in shared slots.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pinwright {
+
+class Simulator;
+
+// Leading and trailing characters of code 32 or below removed.
+std::string trim(std::string_view text);
+std::string trim_right(std::string_view text);
+
+// A plain name: letters, digits and "_" only, not empty.
+bool is_plain_name(std::string_view text);
+
+struct Split {
+    int position = 0;         // where the token stands, 0 when absent
+    std::string before;       // trimmed text before the token (whole text when absent)
+    std::string after;        // trimmed text after the token
+    std::string before_raw;   // the same before trimming (split_at, split_at_last)
+    std::string after_raw;
+};
+
+// First plain occurrence of the token.
+Split split_at(std::string_view token, std::string_view text);
+// First occurrence outside quotes and brackets; start_depth -1 finds the ")"
+// closing a "(" at the start of the text.
+Split find_outside(std::string_view token, std::string_view text, int start_depth = 0);
+// Split at the last top-level occurrence; position > 0 when a split was made.
+Split split_at_last(std::string_view token, std::string_view text);
+
+struct LastDelimiterSplit {
+    bool found = false;
+    std::string left;   // trimmed text before the last delimiter
+    std::string tail;   // trimmed text after it
+    std::string rest;   // tail when more than one character follows, else ""
+};
+LastDelimiterSplit split_at_last_delimiter(std::string_view delimiters, std::string_view text);
+
+constexpr int kMaxArgs = 15001;
+
+struct ArgSplit {
+    int count = 0;                  // arguments found
+    std::string head;               // text before the opening token (whole text when none)
+    std::string tail;               // text behind the closing token
+    std::vector<std::string> args;  // count entries
+    bool overflow = false;          // more than kMaxArgs arguments; the rest were dropped
+};
+ArgSplit split_args(std::string_view text, std::string_view open, std::string_view close);
+ArgSplit split_call(std::string_view text);
+
+// Opens minus closes; reports "Mismatching %s=%d %s=%d brackets" when not 0.
+struct BracketCheck {
+    int balance = 0;
+    bool closes_early = false;  // balance returned to 0 before the last character
+};
+BracketCheck check_brackets(Simulator& sim, std::string_view text, char open, char close);
+
+int count_braces(std::string_view text, int running_count);
+int paren_balance(std::string_view text);
+int match_paren(std::string_view text);
+
+// Line joining over the line store: these advance the current line.
+std::string join_statement(Simulator& sim, std::string_view text);
+std::string join_block(Simulator& sim, std::string_view text);
+
+// Elements of a brace initialiser such as "{1, 2, 3};" (nested lists stay whole).
+std::vector<std::string> brace_list(std::string_view text);
+
+}  // namespace pinwright

@@ -1,0 +1,16 @@
+#pragma once
+// Removes // and /* */ comments from lines as they are read.
+
+#include <string>
+#include <string_view>
+
+namespace pinwright {
+
+class Simulator;
+
+// The line without comments, trimmed; carries the open block comment state.
+std::string strip_comments(Simulator& sim, std::string_view line);
+// For lines read outside execution: prefix removed (line_number > 0), tabs expanded, comments stripped.
+std::string strip_line(Simulator& sim, std::string_view line, int line_number);
+
+}  // namespace pinwright

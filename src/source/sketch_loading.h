@@ -1,0 +1,25 @@
+#pragma once
+// Bringing a sketch, the files beside it and library folders into the line store.
+
+#include <string>
+
+namespace pinwright {
+
+class Simulator;
+
+enum class LoadResult { Loaded, Missing, Unreadable };
+
+// Loads a sketch into tab 1 and hard-resets; a missing file loads nothing and says nothing.
+LoadResult LoadFile(Simulator& sim, const std::string& path);
+// "Load Sketch (F4)": asks for a file and loads it.
+void Open1Click(Simulator& sim);
+// Recent-sketch entry `slot` (1..10).
+void OpenR1Click(Simulator& sim, int slot);
+// The .ino, .h, .cpp and .hpp files beside a sketch that sits in a folder of its own name.
+void include_tab_files(Simulator& sim);
+// Every source file of a library folder and its subfolders.
+void LoadAllFilesinLib(Simulator& sim, const std::string& folder);
+// The half-second check for a sketch changed on disk; true when it was reloaded.
+bool check_sketch_changed(Simulator& sim);
+
+}  // namespace pinwright

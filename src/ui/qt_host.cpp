@@ -1,0 +1,82 @@
+#include "ui/qt_host.h"
+
+#include "ui/main_window.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace pinwright::ui {
+
+namespace {
+
+// "Ino Files|*.ino|All Files|*.*" becomes "Ino Files (*.ino);;All Files (*.*)".
+QString qt_filter(const std::string& filter)
+{
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        entries << QString("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+    return entries.join(";;");
+}
+
+}  // namespace
+
+QWidget* QtHost::parent() const { return window_; }
+
+ErrorDialogChoice QtHost::show_error_dialog(const ErrorDialogContent& content)
+{
+    QMessageBox box(QMessageBox::Warning, "Error Message", QString::fromStdString(content.message),
+                    QMessageBox::NoButton, parent());
+    box.setInformativeText(QString::fromStdString(content.position));
+    QPushButton* close = box.addButton("Close", QMessageBox::AcceptRole);
+    QPushButton* skip = box.addButton("Skip All", QMessageBox::RejectRole);
+    QPushButton* exit = box.addButton("Exit Simulator", QMessageBox::DestructiveRole);
+    box.setDefaultButton(close);
+    box.exec();
+    if (box.clickedButton() == skip) return ErrorDialogChoice::SkipAll;
+    if (box.clickedButton() == exit) return ErrorDialogChoice::ExitSimulator;
+    return ErrorDialogChoice::Close;
+}
+
+void QtHost::show_message(const std::string& text)
+{
+    QMessageBox::information(parent(), "Pinwright", QString::fromStdString(text));
+}
+
+Answer QtHost::ask(const std::string& question)
+{
+    const auto answer = QMessageBox::question(parent(), "Pinwright", QString::fromStdString(question),
+                                              QMessageBox::Ok | QMessageBox::Cancel);
+    return answer == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+std::string QtHost::pick_file(const std::string& title, const std::string& filter,
+                              const std::string& start_folder)
+{
+    return QFileDialog::getOpenFileName(parent(), QString::fromStdString(title),
+                                        QString::fromStdString(start_folder), qt_filter(filter))
+        .toStdString();
+}
+
+void QtHost::select_listing_line(int tab, int line)
+{
+    if (window_) window_->select_line(tab, line);
+}
+
+void QtHost::set_status(int panel, const std::string& text)
+{
+    if (window_) window_->show_status(panel, QString::fromStdString(text));
+}
+
+void QtHost::set_title(const std::string& title)
+{
+    if (window_) window_->setWindowTitle(QString::fromStdString(title) + " - Pinwright");
+}
+
+void QtHost::refresh()
+{
+    if (window_) window_->refresh_listing();
+}
+
+}  // namespace pinwright::ui

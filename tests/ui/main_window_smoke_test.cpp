@@ -1,0 +1,40 @@
+// The desktop window shows a loaded sketch's tabs and lines.
+
+#include "engine/headless_host.h"
+#include "engine/simulator.h"
+#include "source/sketch_loading.h"
+#include "ui/main_window.h"
+
+#include <QListWidget>
+#include <QTabWidget>
+#include <QtTest>
+
+class MainWindowSmokeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void shows_tabs_and_lines_of_loaded_sketch()
+    {
+        pinwright::HeadlessHost host;
+        pinwright::Simulator sim(host);
+        QCOMPARE(pinwright::LoadFile(sim, PINWRIGHT_EXAMPLES "/Blink/Blink.ino"), pinwright::LoadResult::Loaded);
+
+        pinwright::ui::MainWindow window(sim);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.tabs()->count(), 2);
+        QCOMPARE(window.tabs()->tabText(0), QString("Blink.ino"));
+        QCOMPARE(window.tabs()->tabText(1), QString("blink_timing.h"));
+        QListWidget* listing = window.listing(1);
+        QVERIFY(listing);
+        QCOMPARE(listing->count(), static_cast<int>(sim.lines.tabs[1].lines.size()));
+        QCOMPARE(listing->item(0)->text().toStdString(), sim.lines.tabs[1].lines[0]);
+        QCOMPARE(listing->currentRow(), 0);
+
+        window.select_line(1, 3);
+        QCOMPARE(listing->currentRow(), 3);
+    }
+};
+
+QTEST_MAIN(MainWindowSmokeTest)
+#include "main_window_smoke_test.moc"
