@@ -13,13 +13,13 @@ void HeadlessHost::show_message(const std::string& text) { messages.push_back(te
 Answer HeadlessHost::ask(const std::string& question)
 {
     questions.push_back(question);
-    return Answer::Cancel;
+    return answer;
 }
 
 std::string HeadlessHost::pick_file(const std::string& title, const std::string&, const std::string&)
 {
     file_requests.push_back(title);
-    return "";
+    return file_to_pick;
 }
 
 void HeadlessHost::select_listing_line(int tab, int line)

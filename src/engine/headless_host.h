@@ -31,8 +31,11 @@ public:
     int selected_line = 0;
     int refresh_count = 0;
 
-    // What the error dialog answers; Close unless a test says otherwise.
+    // What the dialogs answer: the error dialog Close, questions Cancel and
+    // the file dialog cancelled, unless a test says otherwise.
     ErrorDialogChoice error_choice = ErrorDialogChoice::Close;
+    Answer answer = Answer::Cancel;
+    std::string file_to_pick;
 };
 
 }  // namespace pinwright

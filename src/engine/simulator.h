@@ -2,6 +2,8 @@
 // One simulated board with its interpreter. Every piece of interpreter state is
 // a member here; the procedures of each subsystem reach each other through it.
 
+#include "board/board_state.h"
+#include "board/pin_table.h"
 #include "declarations/include_loader.h"
 #include "declarations/variable_table.h"
 #include "engine/block_records.h"
@@ -44,6 +46,10 @@ public:
     BlockRecords blocks;
     RunState run;
     ErrorState errors;
+
+    // Board and pin model
+    BoardState board;
+    PinTable pins;
 
     // The interpreter's working folder: relative file names resolve against it.
     std::string current_folder;

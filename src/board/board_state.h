@@ -1,0 +1,27 @@
+#pragma once
+// Which board is simulated and how many pins and interrupts it has.
+
+#include <array>
+
+namespace pinwright {
+
+enum class BoardKind {
+    Uno, Due, Mega, Mega75, Nano, LilyPad, Leonardo,
+    ShieldLcd, ShieldLcd8, ShieldTerminal, Esplora, Papilio, Uno32, Yun, Other
+};
+
+constexpr int kMaxInterruptPins = 100;
+
+struct BoardState {
+    int maxDigitalPin = 13;  // digital pins are 0..maxDigitalPin
+    int maxAnalogPin = 5;    // analog inputs are A0..A<maxAnalogPin>; -1 for none
+    int maxAllPins = 19;     // highest pin number of any kind
+    int maxInterrupt = 1;    // external interrupts are 0..maxInterrupt
+    std::array<int, kMaxInterruptPins> interruptPins{2, 3};
+    BoardKind kind = BoardKind::Uno;
+
+    // Several predefined names answer differently on the Uno.
+    bool is_uno() const { return kind == BoardKind::Uno; }
+};
+
+}  // namespace pinwright

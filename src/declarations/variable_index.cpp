@@ -1,0 +1,77 @@
+#include "declarations/variable_index.h"
+
+#include <algorithm>
+
+namespace pinwright {
+
+std::string_view lookup_key(std::string_view stored_name)
+{
+    const std::size_t colon = stored_name.find(':');
+    return colon == std::string_view::npos ? stored_name : stored_name.substr(0, colon);
+}
+
+void VariableNameIndex::insert(std::string_view key, int row, int index)
+{
+    auto found = slots_.find(key);
+    if (found == slots_.end()) found = slots_.emplace(std::string(key), SlotList{}).first;
+    SlotList& list = found->second;
+    const Slot slot{row, index};
+    // Declarations mostly push the highest slot, so try the end first.
+    if (list.empty() || list.back() < slot) {
+        list.push_back(slot);
+        return;
+    }
+    const auto at = std::lower_bound(list.begin(), list.end(), slot);
+    if (at == list.end() || *at != slot) list.insert(at, slot);
+}
+
+void VariableNameIndex::erase(std::string_view key, int row, int index)
+{
+    const auto found = slots_.find(key);
+    if (found == slots_.end()) return;
+    SlotList& list = found->second;
+    const Slot slot{row, index};
+    const auto at = std::lower_bound(list.begin(), list.end(), slot);
+    if (at != list.end() && *at == slot) list.erase(at);
+    if (list.empty()) slots_.erase(found);
+}
+
+VariableNameIndex::SlotList::const_iterator VariableNameIndex::newest_below(
+    const SlotList& list, SlotList::const_iterator from, int row, int count)
+{
+    // Everything in [from, limit) lies in `row` at an index below count.
+    const auto limit = std::lower_bound(from, list.end(), Slot{row, count});
+    if (limit == from) return list.end();
+    const auto newest = limit - 1;
+    return newest->row == row ? newest : list.end();
+}
+
+RowHit VariableNameIndex::find(std::string_view name, std::span<const int> counts) const
+{
+    const auto found = slots_.find(name);
+    if (found == slots_.end()) return {};
+    const SlotList& list = found->second;
+    auto at = list.begin();
+    while (at != list.end()) {
+        const int row = at->row;
+        if (row >= 0 && static_cast<std::size_t>(row) < counts.size()) {
+            const auto hit = newest_below(list, at, row, counts[static_cast<std::size_t>(row)]);
+            if (hit != list.end()) return {hit->row, hit->index};
+        }
+        at = std::lower_bound(at, list.end(), Slot{row + 1, 0});
+    }
+    return {};
+}
+
+RowHit VariableNameIndex::find_in_row(std::string_view name, int row, int count) const
+{
+    const auto found = slots_.find(name);
+    if (found == slots_.end()) return {};
+    const SlotList& list = found->second;
+    const auto start = std::lower_bound(list.begin(), list.end(), Slot{row, 0});
+    const auto hit = newest_below(list, start, row, count);
+    if (hit == list.end()) return {};
+    return {hit->row, hit->index};
+}
+
+}  // namespace pinwright

@@ -1,0 +1,60 @@
+#pragma once
+// Name index of the variable table: for every lookup key, the (row, index)
+// slots whose stored name has that key, kept sorted. Stale slots above a
+// row's EntryCount stay indexed, so cutting rows back costs nothing; the
+// search skips them by comparing with the counts.
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace pinwright {
+
+// Where a lookup ended; row 0 means not found.
+struct RowHit {
+    int row = 0;
+    int index = 0;
+    bool found() const { return row != 0; }
+    bool operator==(const RowHit&) const = default;
+};
+
+// Stored names are compared only up to their first colon ("flags:3" is "flags").
+std::string_view lookup_key(std::string_view stored_name);
+
+class VariableNameIndex {
+public:
+    void insert(std::string_view key, int row, int index);
+    void erase(std::string_view key, int row, int index);
+    void clear() { slots_.clear(); }
+
+    // The slot the ordered search would find: lowest row first, and in it the
+    // highest index below the row's count. counts[row] is the row's EntryCount.
+    RowHit find(std::string_view name, std::span<const int> counts) const;
+    RowHit find_in_row(std::string_view name, int row, int count) const;
+
+    std::size_t key_count() const { return slots_.size(); }
+
+private:
+    struct Slot {
+        int row;
+        int index;
+        auto operator<=>(const Slot&) const = default;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using SlotList = std::vector<Slot>;
+
+    // The newest slot of `row` below `count` within [from, list end), or end.
+    static SlotList::const_iterator newest_below(const SlotList& list, SlotList::const_iterator from,
+                                                 int row, int count);
+
+    std::unordered_map<std::string, SlotList, Hash, std::equal_to<>> slots_;
+};
+
+}  // namespace pinwright

@@ -1,0 +1,198 @@
+#include "declarations/variable_table.h"
+
+#include "declarations/type_keywords.h"
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+
+#include <span>
+
+namespace pinwright {
+
+VariableTable::VariableTable() : level_counts_(kMaxSavedLevels)
+{
+    counts_.fill(1);
+    counts_[0] = 0;
+    // A level never saved restores to empty rows rather than to index 0.
+    for (auto& level : level_counts_) level.fill(1);
+}
+
+int VariableTable::EntryCount(int row) const
+{
+    return holds_entries(row) ? counts_[static_cast<std::size_t>(row)] : 0;
+}
+
+bool VariableTable::set_EntryCount(int row, int count)
+{
+    if (!holds_entries(row) || count < 1 || count > kMaxRowEntries + 1) return false;
+    // Every index below the count must have storage.
+    if (count > 1 && make_slot(row, count - 1) == nullptr) return false;
+    counts_[static_cast<std::size_t>(row)] = count;
+    return true;
+}
+
+int VariableTable::LevelCounts(int level, int row) const
+{
+    if (level < 0 || level >= kMaxSavedLevels || row < 1 || row > kScopedRows) return 0;
+    return level_counts_[static_cast<std::size_t>(level)][static_cast<std::size_t>(row)];
+}
+
+bool VariableTable::has_slot(int row, int index) const
+{
+    return holds_entries(row) && index >= 1 &&
+           static_cast<std::size_t>(index) < rows_[static_cast<std::size_t>(row)].size();
+}
+
+const VariableEntry& VariableTable::entry(int row, int index) const
+{
+    static const VariableEntry blank;
+    if (!has_slot(row, index)) return blank;
+    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)];
+}
+
+VariableEntry& VariableTable::entry(int row, int index)
+{
+    if (!has_slot(row, index)) {
+        scratch_ = VariableEntry{};
+        return scratch_;
+    }
+    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)];
+}
+
+VariableEntry* VariableTable::make_slot(int row, int index)
+{
+    if (!holds_entries(row) || index < 1 || index > kMaxRowEntries) return nullptr;
+    auto& slots = rows_[static_cast<std::size_t>(row)];
+    if (slots.empty()) slots.emplace_back();  // index 0, never used
+    // New slots are blank; a blank name is still a name the ordered scan would compare.
+    while (slots.size() <= static_cast<std::size_t>(index)) {
+        index_.insert("", row, static_cast<int>(slots.size()));
+        slots.emplace_back();
+    }
+    return &slots[static_cast<std::size_t>(index)];
+}
+
+int VariableTable::add(int row, std::string_view name, std::uint32_t flags)
+{
+    if (!holds_entries(row)) return 0;
+    const int index = counts_[static_cast<std::size_t>(row)];
+    VariableEntry* slot = make_slot(row, index);
+    if (slot == nullptr) return 0;
+    rename(row, index, name);
+    slot->Flags = flags;
+    counts_[static_cast<std::size_t>(row)] = index + 1;
+    return index;
+}
+
+bool VariableTable::rename(int row, int index, std::string_view name)
+{
+    if (!has_slot(row, index)) return false;
+    VariableEntry& slot = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)];
+    const std::string_view old_key = lookup_key(slot.name_);
+    const std::string_view new_key = lookup_key(name);
+    if (old_key != new_key) {
+        index_.erase(old_key, row, index);
+        index_.insert(new_key, row, index);
+    }
+    slot.name_.assign(name);
+    return true;
+}
+
+RowHit VariableTable::search(std::string_view name) const
+{
+    return index_.find(name, std::span<const int>(counts_));
+}
+
+RowHit VariableTable::find_in_row(int row, std::string_view name) const
+{
+    if (!holds_entries(row)) return {};
+    return index_.find_in_row(name, row, counts_[static_cast<std::size_t>(row)]);
+}
+
+bool VariableTable::save_counts(int level)
+{
+    if (level < 0 || level >= kMaxSavedLevels) return false;
+    auto& saved = level_counts_[static_cast<std::size_t>(level)];
+    for (int row = 1; row <= kScopedRows; ++row)
+        saved[static_cast<std::size_t>(row)] = counts_[static_cast<std::size_t>(row)];
+    return true;
+}
+
+bool VariableTable::restore_counts(int level)
+{
+    if (level < 0 || level >= kMaxSavedLevels) return false;
+    const auto& saved = level_counts_[static_cast<std::size_t>(level)];
+    for (int row = 1; row <= kScopedRows; ++row) {
+        const int active = counts_[static_cast<std::size_t>(row)];
+        const int kept = saved[static_cast<std::size_t>(row)];
+        if (active < 2) {
+            set_EntryCount(row, kept);
+        } else if (active - 1 >= kept) {
+            // A static first local of the block survives the cut.
+            const bool keep_static = (entry(row, kept).Flags & kFlagStatic) != 0;
+            set_EntryCount(row, keep_static ? kept + 1 : kept);
+        }
+    }
+    return true;
+}
+
+void VariableTable::clear()
+{
+    for (auto& slots : rows_) slots.clear();
+    counts_.fill(1);
+    counts_[0] = 0;
+    index_.clear();
+}
+
+namespace {
+
+std::string row_word(int row)
+{
+    const std::string_view word = type_word(row);
+    return word.empty() ? "type code " + std::to_string(row) : std::string(word);
+}
+
+}  // namespace
+
+int add_entry(Simulator& sim, int row, std::string_view name, std::uint32_t flags)
+{
+    VariableTable& table = sim.variables;
+    const int index = table.add(row, name, flags);
+    if (index != 0) return index;
+    if (table.EntryCount(row) == 0)
+        report_error(sim, "Sketch Error - no variable row for " + row_word(row) + ", cannot declare " +
+                              std::string(name));
+    else
+        report_error(sim, "Sketch Error - more than " + std::to_string(kMaxRowEntries) + " " + row_word(row) +
+                              " variables, cannot declare " + std::string(name));
+    return 0;
+}
+
+RowHit row_search(const Simulator& sim, std::string_view name)
+{
+    return sim.variables.search(name);
+}
+
+bool rename_entry(Simulator& sim, int row, int index, std::string_view name)
+{
+    return sim.variables.rename(row, index, name);
+}
+
+void save_level_counts(Simulator& sim, int level)
+{
+    if (!sim.variables.save_counts(level))
+        report_error(sim, "Sketch Error - block level " + std::to_string(level) + " outside 0.." +
+                              std::to_string(kMaxSavedLevels - 1) + ", local variables cannot be scoped");
+}
+
+void restore_level_counts(Simulator& sim, int level)
+{
+    // A level that could not be saved was reported then; nothing to cut back.
+    sim.variables.restore_counts(level);
+}
+
+void clear_all_variables(Simulator& sim)
+{
+    sim.variables.clear();
+}
+
+}  // namespace pinwright
