@@ -1,6 +1,7 @@
 #include "source/sketch_loading.h"
 
 #include "declarations/include_loader.h"
+#include "declarations/variable_table.h"
 #include "engine/error_report.h"
 #include "engine/run_control.h"
 #include "engine/simulator.h"
@@ -66,7 +67,7 @@ LoadResult LoadFile(Simulator& sim, const std::string& path_text)
     lines.SketchFileName = path.string();
     sim.current_folder = path.parent_path().string();
     stop_running(sim);
-    // TODO(variables): clear all variables once the variable table exists.
+    clear_all_variables(sim);
 
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return LoadResult::Missing;

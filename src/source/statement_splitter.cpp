@@ -6,6 +6,8 @@
 #include "source/comment_stripper.h"
 #include "source/string_pool.h"
 
+#include <algorithm>
+
 namespace pinwright {
 
 namespace {
@@ -66,20 +68,45 @@ bool looks_unfinished(const std::string& line, const std::string& pooled)
     return !any || paren_balance(pooled) != 0;
 }
 
+// Pools only to look at the text; the slots are given back, so the statement
+// keeps slot numbers from 0 when it is pooled for execution.
+std::string pooled_for_checking(Simulator& sim, const std::string& text)
+{
+    const int strings = sim.pool.StringCount;
+    const int chars = sim.pool.CharCount;
+    std::string pooled = pool_literals(sim, text);
+    sim.pool.StringCount = strings;
+    sim.pool.CharCount = chars;
+    return pooled;
+}
+
 void clear_columns(SplitterState& state, int level)
 {
     state.StatementColumn[level] = 0;
     state.StatementEnd[level] = 0;
 }
 
-struct LineContext {
-    const std::string& line;      // LINE: the raw line as given
-    const std::string& stripped;  // the whole text without comments
-    int comment = 0;              // column of the line's "//", 0 when none
-    int level = 0;                // BlockLevel at entry
+// One line being split. Columns are positions in `text`; the part carried
+// over from earlier lines is `carried` characters long, so a column in the
+// shown line is a column in `text` minus `carried`.
+struct LineWork {
+    std::string text;          // the line with any carried-over text in front
+    std::string shown;         // the line as shown
+    std::string stripped;      // the whole text without comments
+    int carried = 0;
+    int comment = 0;           // column of the "//" outside literals, 0 when none
+    int level = 0;             // BlockLevel at entry
+    bool precleaned = false;   // text is already comment-free (block comments involved)
 };
 
 std::int64_t split_line(Simulator& sim, std::string_view raw_line, int depth);
+
+// Pieces of a raw line lose their comments; pieces of a pre-cleaned line must
+// not pass the stripper again, as the block-comment state has moved on.
+std::string clean(Simulator& sim, const LineWork& work, std::string_view piece)
+{
+    return work.precleaned ? trim(piece) : strip_comments(sim, piece);
+}
 
 // A statement that is not finished on this line waits for the next one. When
 // it starts inside the line, only its own text is carried and the line is
@@ -101,12 +128,28 @@ std::int64_t carry_over(Simulator& sim, const std::string& text, int level)
     return -1;
 }
 
+// Statements that began on earlier lines cannot be pointed at by a column of
+// this line; they run now, so the column lands inside the shown line.
+int run_carried_statements(Simulator& sim, const LineWork& work, int next_start)
+{
+    while (next_start < work.carried) {
+        const int end = statement_end(work.text, next_start, work.comment);
+        if (end == 0) {
+            execute_pooled(sim, clean(sim, work, std::string_view(work.text).substr(next_start)));
+            return 0;
+        }
+        execute_pooled(sim, clean(sim, work, std::string_view(work.text).substr(next_start, end - 1 - next_start)));
+        next_start = end;
+    }
+    return next_start + 1 - work.carried;
+}
+
 // The rest of a line after a statement that left the block level unchanged.
-void continue_rest(Simulator& sim, const LineContext& ctx, std::string rest, int end,
-                   std::size_t joined_length, int rest_statement_end)
+void continue_rest(Simulator& sim, const LineWork& work, const std::string& rest, int end,
+                   int rest_statement_end)
 {
     auto& state = sim.splitter;
-    const int level = ctx.level;
+    const int level = work.level;
     if (rest == "{" || rest == "}") {
         execute_pooled(sim, rest);
         state.StatementColumn[level] = 0;
@@ -137,39 +180,38 @@ void continue_rest(Simulator& sim, const LineContext& ctx, std::string rest, int
         state.StatementColumn[level] = 1;  // already advanced: the step must not
         if (state.PendingText == "}") state.PendingText = " ";
     } else {
-        const int shown_length = static_cast<int>(ctx.line.size());
-        const int column = end + 1 + (shown_length - static_cast<int>(joined_length));
+        const int column = run_carried_statements(sim, work, end);
+        const int shown_length = static_cast<int>(work.shown.size());
         state.StatementColumn[level] = column;
-        state.StatementEnd[level] = rest_statement_end + column;
-        const int code_length = ctx.comment > 0 ? ctx.comment - 1 : shown_length;
+        state.StatementEnd[level] = column > 0 ? rest_statement_end + column : 0;
+        const int code_length = work.comment > 0 ? work.comment - 1 - work.carried : shown_length;
         if (column >= code_length) state.StatementColumn[level] = 0;
     }
 }
 
-std::int64_t run_statement(Simulator& sim, const LineContext& ctx, std::string joined,
-                           std::string statement, int start, int end, int depth)
+std::int64_t run_statement(Simulator& sim, const LineWork& work, const std::string& statement,
+                           int start, int end, int depth)
 {
     auto& state = sim.splitter;
-    const int level = ctx.level;
+    const int level = work.level;
     const int level_before = sim.blocks.BlockLevel;
-    const std::size_t joined_length = joined.size();
 
-    const std::string head = joined.substr(0, end - 1);
-    std::string rest = joined.substr(end);
+    const std::string head = work.text.substr(0, end - 1);
+    std::string rest = work.text.substr(end);
     if (rest.empty()) clear_columns(state, level);
 
     if (contains(statement, "for") && contains(statement, "{")) {
-        execute_pooled(sim, strip_comments(sim, statement));
+        execute_pooled(sim, clean(sim, work, statement));
         rest.clear();
     } else {
         const std::string_view own = start > 0 ? std::string_view(head).substr(start - 1) : head;
-        execute_pooled(sim, strip_comments(sim, own));
+        execute_pooled(sim, clean(sim, work, own));
     }
-    rest = strip_comments(sim, rest);
+    rest = clean(sim, work, rest);
     const int rest_end = find_outside(";", rest).position;
 
     const int level_now = sim.blocks.BlockLevel;
-    const bool has_for_or_if = contains(ctx.stripped, "for") || contains(ctx.stripped, "if");
+    const bool has_for_or_if = contains(work.stripped, "for") || contains(work.stripped, "if");
     if (has_for_or_if && level_now != level_before) {
         split_line(sim, rest, depth + 1);
     } else if (level_now != level_before) {
@@ -177,14 +219,15 @@ std::int64_t run_statement(Simulator& sim, const LineContext& ctx, std::string j
         // line is taken up when execution returns to this level.
         if (level_now >= 1 && level_now <= kBlockLevels) {
             const bool finished = rest.empty();
-            state.StatementColumn[level_now - 1] = finished ? 0 : end + 1;
-            state.StatementEnd[level_now - 1] = finished ? 0 : static_cast<int>(ctx.line.size()) + 1;
+            const int column = std::max(1, end + 1 - work.carried);
+            state.StatementColumn[level_now - 1] = finished ? 0 : column;
+            state.StatementEnd[level_now - 1] = finished ? 0 : static_cast<int>(work.shown.size()) + 1;
         }
     } else if (state.SkipRest) {
         state.SkipRest = false;
-    } else if (!contains(ctx.stripped, "else") && !contains(ctx.stripped, "while")) {
-        if (contains(ctx.stripped, "for")) split_line(sim, rest, depth + 1);
-        else continue_rest(sim, ctx, rest, end, joined_length, rest_end);
+    } else if (!contains(work.stripped, "else") && !contains(work.stripped, "while")) {
+        if (contains(work.stripped, "for")) split_line(sim, rest, depth + 1);
+        else continue_rest(sim, work, rest, end, rest_end);
     }
     sim.host.select_listing_line(sim.lines.CurrentTab, sim.lines.CurrentLine);
     return sim.lines.CurrentLine;
@@ -202,47 +245,59 @@ std::int64_t split_line(Simulator& sim, std::string_view raw_line, int depth)
         report_error(sim, "Sketch Error - too many statements on one line");
         return -1;
     }
-    const std::string line(raw_line);
-    const int comment = comment_column(line);
+    LineWork work;
+    work.shown = std::string(raw_line);
+    work.level = level;
 
     state.SavedPending[level] = state.PendingText;
-    std::string joined = line;
+    work.text = work.shown;
     if (!state.PendingText.empty()) {
-        joined = strip_comments(sim, state.PendingText) + " " + line;
+        work.text = strip_comments(sim, state.PendingText) + " " + work.shown;
+        work.carried = static_cast<int>(work.text.size() - work.shown.size());
         state.PendingText.clear();
     }
-    if (joined.empty()) return -1;
+    if (work.text.empty()) return -1;
 
-    const std::string stripped = strip_comments(sim, joined);
-    if (stripped == "{" || stripped == "}") {
+    const bool inside_comment = sim.InBlockComment;
+    work.stripped = strip_comments(sim, work.text);
+    if (work.stripped == "{" || work.stripped == "}") {
         clear_columns(state, level);
-        execute_pooled(sim, stripped);
+        execute_pooled(sim, work.stripped);
         clear_columns(state, level);
         return sim.lines.CurrentLine;
     }
-    const std::string pooled = pool_literals(sim, stripped);
-    if (looks_unfinished(joined, pooled)) return carry_over(sim, joined, level);
+    const std::string pooled = pooled_for_checking(sim, work.stripped);
+    if (looks_unfinished(work.text, pooled)) return carry_over(sim, work.text, level);
 
     if (const auto first = pooled.find(';');
         first != npos && first + 1 == pooled.size() && state.StatementColumn[level] == 0) {
         clear_columns(state, level);
-        execute_pooled(sim, stripped);
+        execute_pooled(sim, work.stripped);
         return sim.lines.CurrentLine;
     }
 
-    int start = state.StatementColumn[level];
-    std::string statement = stripped;
-    if (start <= 0 || start > static_cast<int>(joined.size())) start = 0;
-    else statement = joined.substr(start - 1);
+    // With block comments in play the raw text cannot be cut into statements:
+    // work on the text without comments instead.
+    if (inside_comment || contains(work.text, "/*") || contains(work.text, "*/")) {
+        work.text = work.stripped;
+        work.shown = work.stripped;
+        work.carried = 0;
+        work.precleaned = true;
+    }
+    work.comment = comment_column(work.text);
 
-    const int end = statement_end(joined, start, comment);
+    int start = state.StatementColumn[level];
+    std::string statement = work.stripped;
+    if (start <= 0 || start > static_cast<int>(work.text.size())) start = 0;
+    else statement = work.text.substr(start - 1);
+
+    const int end = statement_end(work.text, start, work.comment);
     if (end == 0) {
         const std::int64_t result = execute_pooled(sim, statement);
         state.StatementColumn[level] = 0;
         return result;
     }
-    const LineContext ctx{line, stripped, comment, level};
-    return run_statement(sim, ctx, joined, statement, start, end, depth);
+    return run_statement(sim, work, statement, start, end, depth);
 }
 
 }  // namespace

@@ -87,8 +87,13 @@ int InsertTab1Click(Simulator& sim)
         write_source_lines(tab_path, {header, "{", "}"});
     }
     HardResetClick(sim);
-    select_tab(sim, tab);
-    return tab;
+    // The reset loads .ino files before headers, so the new file may land in
+    // an earlier tab than the one its name was made from: show where it is.
+    int shown = tab;
+    for (int n = 2; n <= kMaxTabs; ++n)
+        if (lines.tabs[n].visible && lines.tabs[n].caption == file_name) shown = n;
+    select_tab(sim, shown);
+    return shown;
 }
 
 void CloseSketch1Click(Simulator& sim)

@@ -14,7 +14,7 @@ void unnumber_lines(std::vector<std::string>& lines);
 
 void LineNumbers1Click(Simulator& sim);
 void RefreshFile1Click(Simulator& sim);
-// Adds a new tab file to the sketch; the new tab's number, or 0 when none is free.
+// Adds a new tab file to the sketch; the tab that shows it, or 0 when none is free.
 int InsertTab1Click(Simulator& sim);
 void CloseSketch1Click(Simulator& sim);
 void CloseAllOthers1Click(Simulator& sim);

@@ -1,0 +1,193 @@
+#include "declarations/variable_table.h"
+#include "engine/headless_host.h"
+#include "engine/simulator.h"
+#include "source/sketch_loading.h"
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace pinwright {
+namespace {
+
+using testing::TempFolder;
+
+struct SketchLoading : ::testing::Test {
+    HeadlessHost host;
+    Simulator sim{host};
+    TempFolder folder;
+
+    std::vector<std::string> captions_of_visible_tabs() const
+    {
+        std::vector<std::string> captions;
+        for (int tab = 1; tab <= kMaxTabs; ++tab)
+            if (sim.lines.tabs[tab].visible) captions.push_back(sim.lines.tabs[tab].caption);
+        return captions;
+    }
+};
+
+TEST_F(SketchLoading, LoadFillsTabOneAndResets)
+{
+    const std::string path = folder.write("Loose.ino", "void setup() {\r\n\tx = 1;\r\n}\r\n");
+    EXPECT_EQ(LoadFile(sim, path), LoadResult::Loaded);
+    EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"void setup() {", "    x = 1;", "}"}));
+    EXPECT_EQ(sim.lines.CurrentTab, 1);
+    EXPECT_EQ(sim.lines.CurrentLine, 0);
+    EXPECT_EQ(sim.lines.SketchFileName, path);
+    EXPECT_EQ(sim.lines.SketchFolder, folder.path().string());
+    EXPECT_EQ(host.title, "Loose.ino");
+    EXPECT_EQ(sim.lines.tabs[1].caption, "Loose.ino");  // the hard reset shortens the full path
+    EXPECT_TRUE(sim.lines.SketchFileTime.has_value());
+    EXPECT_EQ(sim.lines.RecentFiles[0], path);
+    EXPECT_EQ(captions_of_visible_tabs(), (std::vector<std::string>{"Loose.ino"}));
+}
+
+TEST_F(SketchLoading, RecentFilesMoveToTheTopWithoutDuplicates)
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < 12; ++i) paths.push_back(folder.write("s" + std::to_string(i) + ".ino", "x;\n"));
+    LoadFile(sim, paths[0]);
+    LoadFile(sim, paths[1]);
+    LoadFile(sim, paths[0]);
+    EXPECT_EQ(sim.lines.RecentFiles[0], paths[0]);
+    EXPECT_EQ(sim.lines.RecentFiles[1], paths[1]);
+    EXPECT_EQ(sim.lines.RecentFiles[2], "");
+
+    for (int i = 1; i < 12; ++i) LoadFile(sim, paths[i]);
+    EXPECT_EQ(sim.lines.RecentFiles[0], paths[11]);
+    EXPECT_EQ(sim.lines.RecentFiles[10], paths[1]);  // paths[0] fell out
+    for (const auto& slot : sim.lines.RecentFiles) EXPECT_NE(slot, paths[0]);
+}
+
+TEST_F(SketchLoading, MissingFileLoadsNothingSilentlyButClearsVariables)
+{
+    const std::string path = folder.write("Kept.ino", "a;\n");
+    LoadFile(sim, path);
+    add_entry(sim, kIntRow, "x", 0);
+    ASSERT_TRUE(row_search(sim, "x").found());
+
+    EXPECT_EQ(LoadFile(sim, (folder.path() / "Gone.ino").string()), LoadResult::Missing);
+    EXPECT_FALSE(row_search(sim, "x").found());
+    EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"a;"}));
+    EXPECT_EQ(sim.lines.RecentFiles[0], path);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(SketchLoading, BinaryFileIsRefusedWithAMessage)
+{
+    const std::string path = folder.write("Image.ino", std::string("GIF89a\0\0\x01", 9));
+    host.file_to_pick = path;
+    Open1Click(sim);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], "Unable to Load file: " + path);
+    EXPECT_TRUE(sim.lines.tabs[1].lines.empty());
+    EXPECT_EQ(sim.lines.RecentFiles[0], "");
+}
+
+TEST_F(SketchLoading, LoadCommandAsksWithTheSketchFilter)
+{
+    Open1Click(sim);  // cancelled
+    ASSERT_EQ(host.file_requests.size(), 1u);
+    EXPECT_EQ(host.file_requests[0], "Load Sketch F4");
+    EXPECT_TRUE(sim.lines.SketchFileName.empty());
+
+    host.file_to_pick = folder.write("Chosen.ino", "y;\n");
+    Open1Click(sim);
+    EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"y;"}));
+}
+
+TEST_F(SketchLoading, RecentEntryLoadsItsSlot)
+{
+    const std::string first = folder.write("First.ino", "1;\n");
+    const std::string second = folder.write("Second.ino", "2;\n");
+    LoadFile(sim, first);
+    LoadFile(sim, second);
+    OpenR1Click(sim, 1);
+    EXPECT_EQ(sim.lines.SketchFileName, first);
+    OpenR1Click(sim, 7);  // empty slot: nothing happens
+    EXPECT_EQ(sim.lines.SketchFileName, first);
+}
+
+TEST_F(SketchLoading, FilesBesideASketchInItsOwnFolderBecomeTabs)
+{
+    const std::string sketch = folder.write("Blink/Blink.ino", "void setup() {}\n");
+    folder.write("Blink/timing.h", "#define T 5\n");
+    folder.write("Blink/extra.ino", "void more() {}\n");
+    folder.write("Blink/notes.txt", "not code\n");
+    LoadFile(sim, sketch);
+    EXPECT_EQ(captions_of_visible_tabs(), (std::vector<std::string>{"Blink.ino", "extra.ino", "timing.h"}));
+    EXPECT_EQ(sim.lines.tabs[3].lines, (std::vector<std::string>{"#define T 5"}));
+    EXPECT_EQ(sim.lines.tabs[3].folder, (folder.path() / "Blink").string());
+    EXPECT_EQ(sim.lines.CurrentTab, 1);
+}
+
+TEST_F(SketchLoading, SketchInAFolderOfAnotherNameGetsNoTabs)
+{
+    const std::string sketch = folder.write("Test/Blink.ino", "void setup() {}\n");
+    folder.write("Test/timing.h", "#define T 5\n");
+    LoadFile(sim, sketch);
+    EXPECT_EQ(captions_of_visible_tabs(), (std::vector<std::string>{"Blink.ino"}));
+}
+
+TEST_F(SketchLoading, HeaderWithACppTwinBringsTheTwinFirst)
+{
+    const std::string sketch = folder.write("Lib/Lib.ino", "x;\n");
+    folder.write("Lib/motor.h", "class Motor;\n");
+    folder.write("Lib/motor.cpp", "int speed;\n");
+    LoadFile(sim, sketch);
+    EXPECT_EQ(captions_of_visible_tabs(), (std::vector<std::string>{"Lib.ino", "motor.cpp", "motor.h"}));
+}
+
+TEST_F(SketchLoading, LibraryFolderLoadsSourcesDepthFirstSkippingExamples)
+{
+    folder.write("MyLib/MyLib.h", "h;\n");
+    folder.write("MyLib/MyLib.cpp", "c;\n");
+    folder.write("MyLib/readme.md", "text\n");
+    folder.write("MyLib/utility/helper.c", "u;\n");
+    folder.write("MyLib/examples/Demo/Demo.h", "demo;\n");
+    select_tab(sim, 1);
+    LoadAllFilesinLib(sim, (folder.path() / "MyLib").string());
+    const auto captions = captions_of_visible_tabs();
+    // Subfolders first; then this folder's files from the last collected to the first.
+    EXPECT_EQ(captions, (std::vector<std::string>{"Sketch", "helper.c", "MyLib.cpp", "MyLib.h"}));
+}
+
+TEST_F(SketchLoading, ChangedSketchIsReloadedOnlyWhenTheUserAgrees)
+{
+    const std::string path = folder.write("Watch.ino", "old;\n");
+    LoadFile(sim, path);
+    EXPECT_FALSE(check_sketch_changed(sim));
+    EXPECT_TRUE(host.questions.empty());
+
+    folder.write("Watch.ino", "new;\n");
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+    EXPECT_FALSE(check_sketch_changed(sim));  // answered Cancel
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.questions[0], "Reload Changed Sketch");
+    EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"old;"}));
+    EXPECT_FALSE(check_sketch_changed(sim));  // the new time was taken: no second question
+    EXPECT_EQ(host.questions.size(), 1u);
+
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+    host.answer = Answer::Ok;
+    EXPECT_TRUE(check_sketch_changed(sim));
+    EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"new;"}));
+}
+
+TEST_F(SketchLoading, NoReloadQuestionWhileTheEditorIsOpen)
+{
+    const std::string path = folder.write("Edit.ino", "a;\n");
+    LoadFile(sim, path);
+    sim.lines.editor_open = true;
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+    EXPECT_FALSE(check_sketch_changed(sim));
+    EXPECT_TRUE(host.questions.empty());
+}
+
+}  // namespace
+}  // namespace pinwright
