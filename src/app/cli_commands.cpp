@@ -1,5 +1,7 @@
 #include "app/cli_commands.h"
 
+#include "app/cli_run.h"
+
 #include "engine/headless_host.h"
 #include "engine/simulator.h"
 #include "source/sketch_loading.h"
@@ -12,6 +14,10 @@ const char* const kUsage =
     "Usage: pinwright-cli COMMAND [OPTIONS]\n"
     "\n"
     "Commands:\n"
+    "  run SKETCH [--steps N] [--ms N] [--errors stop|skip] [--print NAME]...\n"
+    "                 load SKETCH, reset, and run it until N steps (default 1000000)\n"
+    "                 or N simulated milliseconds are used up; an error stops the\n"
+    "                 run unless --errors skip; --print shows a variable afterwards\n"
     "  tabs SKETCH    load SKETCH with the files beside it and print every tab:\n"
     "                 a line \"== Tab N: CAPTION\", then the tab's lines\n"
     "  --help         show this text\n"
@@ -61,6 +67,14 @@ int run_command(const std::vector<std::string>& args, std::FILE* out, std::FILE*
         return kExitOk;
     }
     if (args[0] == "tabs" && args.size() == 2) return print_tabs(args[1], out, err);
+    if (args[0] == "run") {
+        std::string problem;
+        const auto options = parse_run_options({args.begin() + 1, args.end()}, problem);
+        if (options) return run_sketch(*options, out, err);
+        std::fprintf(err, "pinwright-cli: %s\n\n", problem.c_str());
+        std::fputs(kUsage, err);
+        return kExitUsage;
+    }
     std::fprintf(err, "pinwright-cli: unknown command or wrong arguments: %s\n\n", args[0].c_str());
     std::fputs(kUsage, err);
     return kExitUsage;

@@ -1,7 +1,10 @@
 #pragma once
 // Which board is simulated and how many pins and interrupts it has.
 
+#include "board/board_layout.h"
+
 #include <array>
+#include <string>
 
 namespace pinwright {
 
@@ -19,6 +22,15 @@ struct BoardState {
     int maxInterrupt = 1;    // external interrupts are 0..maxInterrupt
     std::array<int, kMaxInterruptPins> interruptPins{2, 3};
     BoardKind kind = BoardKind::Uno;
+    // The board's menu entry is checked; the Yun has none, and loading a
+    // definition file leaves the entry as it was.
+    bool entry_checked = true;
+    std::string OtherPicturePath;  // the user's own board picture ("Hardware Other")
+
+    int readResolutionBits = 10;
+    int writeResolutionBits = 8;
+
+    BoardLayout layout;
 
     // Several predefined names answer differently on the Uno.
     bool is_uno() const { return kind == BoardKind::Uno; }

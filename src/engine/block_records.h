@@ -1,11 +1,82 @@
 #pragma once
-// Block nesting of the running sketch.
+// Block nesting of the running sketch: one small record per level of what kind
+// of block is open there and where it began, so that closing braces can loop
+// back, return to a caller or move on.
+
+#include <array>
+#include <string>
 
 namespace pinwright {
 
+constexpr int kLevelCount = 1001;     // levels 0..1000
+constexpr int kMaxBlockLevel = 1000;  // a block is never entered above this
+constexpr int kWhileLevels = 204;     // WhileResult covers levels 0..203
+constexpr int kScopeRows = 14;        // variable rows cut back when a scope ends
+
+// BlockKind codes.
+constexpr int kPlainBlock = 0;
+constexpr int kIfElse = 1;
+constexpr int kFunctionBody = 2;  // held at the caller's level while a call is active
+constexpr int kWhileLoop = 3;
+constexpr int kForLoop = 4;
+constexpr int kDoLoop = 5;
+constexpr int kSwitchBlock = 6;
+
+// Entry counts of the scoped variable rows, taken before a for loop's
+// initialisation so that its loop variable is dropped when the loop ends.
+struct ForScopeMark {
+    std::array<int, kScopeRows + 1> counts{};  // index 0 unused
+    bool taken = false;
+};
+
 struct BlockRecords {
+    BlockRecords() { clear(); }
+
     int BlockLevel = 0;
     bool PositionSet = false;  // the statement moved the position itself
+
+    std::array<int, kLevelCount> BlockKind{};
+    std::array<int, kLevelCount> BlockStartLine{};  // where the closing brace returns to
+    std::array<int, kLevelCount> BlockTab{};        // tab of the loop or call entered there
+    std::array<int, kLevelCount> BodyBudget{};      // statements left in an unbraced loop body
+    std::array<long long, kLevelCount> IfResult{};  // last if condition; -1 when none
+    std::array<bool, kWhileLevels> WhileResult{};
+
+    std::array<bool, kLevelCount> ForActive{};  // the for loop there is re-entered at its header
+    std::array<std::string, kLevelCount> ForCondition;
+    std::array<std::string, kLevelCount> ForIncrement;
+    std::array<ForScopeMark, kLevelCount> ForScope;
+    std::string PendingForText;
+
+    int ConditionLine = -1;     // line on which the last condition was evaluated
+    std::string ConditionText;
+    std::string ConditionRest;  // what followed the condition on its line
+
+    bool LoopEntered = false;  // setup() has ended; the end of loop() restarts it
+
+    // As after a reset: every level cleared, tabs 1, no if results.
+    void clear();
 };
+
+inline void BlockRecords::clear()
+{
+    BlockLevel = 0;
+    PositionSet = false;
+    BlockKind.fill(kPlainBlock);
+    BlockStartLine.fill(0);
+    BlockTab.fill(1);
+    BodyBudget.fill(0);
+    IfResult.fill(-1);
+    WhileResult.fill(false);
+    ForActive.fill(false);
+    for (auto& text : ForCondition) text.clear();
+    for (auto& text : ForIncrement) text.clear();
+    ForScope.fill(ForScopeMark{});
+    PendingForText.clear();
+    ConditionLine = -1;
+    ConditionText.clear();
+    ConditionRest.clear();
+    LoopEntered = false;
+}
 
 }  // namespace pinwright

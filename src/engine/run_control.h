@@ -5,9 +5,13 @@ namespace pinwright {
 
 class Simulator;
 
-// Full reset: frees the included tabs and loads the tab files again.
+// "Hard Reset (F2)": frees the included tabs and loads the tab files again.
 void HardResetClick(Simulator& sim);
-// The reset common to hard and soft resets.
+// "Soft Reset (F11)": resets without reading the included files again.
+void SoftResetClick(Simulator& sim);
+// The reset common to both: clears the run, scans the sketch, goes to setup().
 void ResetAllClick(Simulator& sim);
+// Places execution on the first line of setup() (or main() of a .c sketch).
+void goto_setup(Simulator& sim);
 
 }  // namespace pinwright

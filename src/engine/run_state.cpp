@@ -7,6 +7,7 @@ namespace pinwright {
 void stop_running(Simulator& sim)
 {
     sim.run.Running = false;
+    sim.run.timer_enabled = false;
 }
 
 }  // namespace pinwright

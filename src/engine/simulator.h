@@ -2,14 +2,24 @@
 // One simulated board with its interpreter. Every piece of interpreter state is
 // a member here; the procedures of each subsystem reach each other through it.
 
+#include "board/board_lights.h"
 #include "board/board_state.h"
 #include "board/pin_table.h"
+#include "declarations/declaration_state.h"
 #include "declarations/include_loader.h"
+#include "declarations/preprocessor_state.h"
+#include "declarations/subroutine_table.h"
 #include "declarations/variable_table.h"
 #include "engine/block_records.h"
+#include "engine/breakpoints.h"
+#include "engine/call_records.h"
 #include "engine/error_report.h"
+#include "engine/executor_state.h"
 #include "engine/host.h"
+#include "engine/interrupt_timers.h"
 #include "engine/run_state.h"
+#include "engine/trace_log.h"
+#include "evaluation/store_state.h"
 #include "evaluation/value_registers.h"
 #include "source/program_lines.h"
 #include "source/statement_splitter.h"
@@ -37,19 +47,29 @@ public:
 
     // Preprocessor and declarations
     IncludeState includes;
+    PreprocessorState preprocessor;
     VariableTable variables;
+    DeclarationState declarations;
+    SubroutineTable subroutines;
 
     // Expression evaluation
     ValueRegisters registers;
+    StoreState store;
 
     // Execution engine
     BlockRecords blocks;
+    ExecutorState executor;
+    CallRecords calls;
     RunState run;
+    BreakpointTable breakpoints;
+    TimerTable timers;
     ErrorState errors;
+    TraceState trace;
 
     // Board and pin model
     BoardState board;
     PinTable pins;
+    BoardLightCounters lights;
 
     // The interpreter's working folder: relative file names resolve against it.
     std::string current_folder;
@@ -58,8 +78,10 @@ public:
     // The main window's title: the loaded sketch's file name.
     std::string window_title;
 
-    // Sees every pooled statement text on its way to the executor (tests, tools).
+    // Sees every pooled statement text handed to the executor from outside it
+    // (texts the executor passes on to itself are not shown again).
     std::function<void(std::string_view)> statement_observer;
+    int pooled_depth = 0;
 
     void set_window_title(const std::string& title);
     std::string resolve_path(const std::string& name) const;

@@ -1,31 +1,304 @@
+// The statement executor: recognisers tried in a fixed order, each taking the
+// statement or leaving it to the next.
+
 #include "engine/statement_executor.h"
 
-#include "declarations/include_loader.h"
+#include "declarations/declarations.h"
+#include "declarations/preprocessor.h"
+#include "engine/call_function.h"
 #include "engine/error_report.h"
+#include "engine/operator_patterns.h"
+#include "engine/run_state.h"
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/literals.h"
+#include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
+#include "runtime/builtin_dispatch.h"
+#include "source/comment_stripper.h"
+#include "source/string_pool.h"
 
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace pinwright {
 
-// Recognises the statements the interpreter knows so far: the #include of
-// files into tabs. Everything else is reported as unknown, never silently taken.
+namespace {
+
+using Outcome = std::optional<std::int64_t>;  // a value when the statement is done
+
+// "again: x++;" executes "x++;". The colon of c ? a : b is not a label's.
+std::string without_label(std::string statement)
+{
+    if (statement.find("::") != std::string::npos || colon_is_conditional(statement)) return statement;
+    const Split label = find_outside(":", statement);
+    return label.position > 0 ? label.after : statement;
+}
+
+// A float as text that reads back as the same float, and as a float.
+std::string float_literal(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    std::string literal = text;
+    for (char& c : literal)
+        if (c == ',') c = '.';
+    if (std::isfinite(value) && literal.find_first_of(".e") == std::string::npos) literal += ".0";
+    return literal;
+}
+
+// "(int)x", "(byte) y": the rest of the statement converted to the cast's type.
+std::int64_t apply_cast(Simulator& sim, const std::string& rest)
+{
+    ValueRegisters& reg = sim.registers;
+    const int cast_type = reg.CastType;
+    reg.CastType = 0;
+    const std::int64_t value = evaluate_argument(sim, rest);
+    return convert_to_type(sim, value, cast_type);
+}
+
+// "(a + b) * 2": the group's value takes its place in the text, which is
+// then evaluated. A group that names a type is a cast.
+std::int64_t leading_group(Simulator& sim, const std::string& s)
+{
+    ValueRegisters& reg = sim.registers;
+    const std::size_t close = static_cast<std::size_t>(match_paren(s));
+    const std::string inner = s.substr(1, close - 2 < s.size() ? close - 2 : s.size());
+    const std::string rest = close < s.size() ? s.substr(close) : "";
+    const int level = sim.blocks.BlockLevel;
+    reg.CastType = 0;
+    const std::int64_t value = evaluate_argument(sim, inner);
+    if (sim.blocks.BlockLevel != level) return 0;  // the group entered a sketch function
+    if (reg.CastType > 0) return apply_cast(sim, rest);
+    const std::string head = is_float_type(reg.ResultType) ? float_literal(reg.FloatResult) : std::to_string(value);
+    sim.blocks.PositionSet = false;
+    return evaluate_argument(sim, head + rest);
+}
+
+// Directives met while running (#define, #ifdef ... inside a function) go to
+// the preprocessor as the sketch scan's lines do.
+Outcome directive(Simulator& sim, const std::string& s)
+{
+    if (s.front() != '#') return std::nullopt;
+    dispatch_line(sim, s);
+    return 0;
+}
+
+// Declarations, and a type word used as a functional cast such as int(x).
+Outcome declaration_stage(Simulator& sim, const std::string& s)
+{
+    ValueRegisters& reg = sim.registers;
+    reg.Declined = 0;
+    sim.executor.StatementAborted = false;
+    if (const Outcome taken = directive(sim, s)) return taken;
+    if (declare_line(sim, s)) return 0;
+    if (sim.executor.StatementAborted) return 0;
+    if (reg.CastType > 0) {
+        const std::int64_t value = cast_value(sim, s);
+        if (reg.ResultType != 7) return value;
+    }
+    return std::nullopt;
+}
+
+// "a = 1; b = 2" given as one text: each part in turn.
+Outcome two_statements(Simulator& sim, const std::string& s)
+{
+    const Split parts = find_outside(";", s);
+    if (parts.position == 0) return std::nullopt;
+    const std::string rest = strip_comments(sim, parts.after);
+    const std::int64_t first = execute_pooled(sim, parts.before);
+    if (rest.empty()) return first;
+    return execute_pooled(sim, rest);
+}
+
+// One of the four built-in table scans.
+using TableScan = bool (*)(Simulator&, std::string_view, std::int64_t&);
+Outcome table_scan(Simulator& sim, TableScan scan, const std::string& s)
+{
+    std::int64_t result = 0;
+    if (scan(sim, s, result)) return result;
+    return std::nullopt;
+}
+
+// A call of one of the sketch's own functions: execution enters its body.
+Outcome sketch_call(Simulator& sim, const std::string& s)
+{
+    if (s.find('(') == std::string::npos || !call_function(sim, s, -1)) return std::nullopt;
+    const int level = sim.blocks.BlockLevel;
+    if (level >= 0 && level < kBlockLevels) sim.blocks.ForActive[level] = false;
+    return 0;
+}
+
+// The stages inside the failure catch.
+Outcome middle_stages(Simulator& sim, std::string& s)
+{
+    if (s.empty() || s == ";") return 0;
+    // Constructors queued by global class instances run here, before the
+    // statement, once classes and objects exist.
+    if (s.front() == '(') return leading_group(sim, s);
+    if (s.front() == '{' && s.back() == '}') return execute_pooled(sim, std::string_view(s).substr(1, s.size() - 2));
+    if (const Outcome taken = declaration_stage(sim, s)) return taken;
+    if (const Outcome taken = table_scan(sim, dispatch_library_object, s)) return taken;
+    if (const Outcome taken = two_statements(sim, s)) return taken;
+    if (const Outcome taken = table_scan(sim, dispatch_statement_word, s)) return taken;
+    sim.registers.Declined = 0;
+    s = split_at(";", s).before;
+    if (s.empty()) return 0;
+    if (s.back() == ')')
+        if (const Outcome taken = table_scan(sim, dispatch_value_function, s)) return taken;
+    if (const Outcome taken = table_scan(sim, dispatch_other_builtin, s)) return taken;
+    if (const Outcome taken = sketch_call(sim, s)) return taken;
+    const std::int64_t value = apply_operator_patterns(sim, s);
+    if (sim.registers.Declined == 0) return value;
+    // The typo hint for library object names and the member statements
+    // (obj.member, String methods) are tried here once they exist.
+    return std::nullopt;
+}
+
+// A statement that is only a number or a name does nothing; its value is
+// still the statement's result, so that a breakpoint condition "flag" works.
+Outcome lone_value(Simulator& sim, const std::string& s)
+{
+    ValueRegisters& reg = sim.registers;
+    if (is_decimal(s)) {
+        reg.ResultType = 4;
+        return decimal_value(s);
+    }
+    if (is_float(s)) {
+        reg.FloatResult = std::strtod(s.c_str(), nullptr);
+        reg.ResultType = 6;
+        return truncate_to_int(reg.FloatResult);
+    }
+    if (is_plain_name(s)) return find_var(sim, s);
+    return std::nullopt;
+}
+
+bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Every whole-word occurrence of `word` in `text` replaced by `by`.
+std::string replace_word(std::string text, const std::string& word, const std::string& by)
+{
+    if (word.empty()) return text;
+    std::size_t at = 0;
+    while ((at = text.find(word, at)) != std::string::npos) {
+        const bool starts = at == 0 || !is_name_char(text[at - 1]);
+        const std::size_t end = at + word.size();
+        const bool ends = end >= text.size() || !is_name_char(text[end]);
+        if (starts && ends) {
+            text.replace(at, word.size(), by);
+            at += by.size();
+        } else {
+            at = end;
+        }
+    }
+    return text;
+}
+
+// The body of a function-like macro with its parameters replaced by the
+// arguments. Parameters are replaced as whole names, so a parameter "a" does
+// not change the "a" inside other names of the body.
+std::string expand_macro(Simulator& sim, const FunctionLikeMacro& macro, const ArgSplit& call)
+{
+    std::string body = macro.body;
+    if (call.count == 1 && macro.parameters.size() <= 1) {
+        const std::string parameter = macro.parameters.empty() ? "" : macro.parameters[0];
+        return replace_word(body, parameter, call.args[0]);
+    }
+    for (std::size_t i = 0; i < macro.parameters.size() && i < call.args.size(); ++i) {
+        if (macro.parameters[i] == "...") {
+            const std::int64_t value = evaluate_argument(sim, call.args[i]);
+            std::size_t at = 0;
+            const std::string digits = std::to_string(value);
+            while ((at = body.find("__VA_ARGS__", at)) != std::string::npos) {
+                body.replace(at, 11, digits);
+                at += digits.size();
+            }
+        } else {
+            body = replace_word(body, macro.parameters[i], call.args[i]);
+        }
+    }
+    if (const auto paste = body.find("##"); paste != std::string::npos) body.erase(paste, 2);
+    return body;
+}
+
+// A function-like macro used as a statement, such as SQ(3);
+Outcome macro_statement(Simulator& sim, const std::string& s)
+{
+    for (const FunctionLikeMacro& macro : function_like_macros(sim)) {
+        if (macro.name.empty()) continue;
+        const Split at = find_outside(macro.name, s);
+        if (at.position == 0) continue;
+        const std::size_t begin = static_cast<std::size_t>(at.position - 1);
+        const std::size_t end = begin + macro.name.size();
+        if ((begin > 0 && is_name_char(s[begin - 1])) || (end < s.size() && is_name_char(s[end]))) continue;
+        const ArgSplit call = split_call(std::string_view(s).substr(begin));
+        if (call.count >= 1) sim.executor.MacroArgument = call.args[0];
+        const std::string expanded = expand_macro(sim, macro, call);
+        const std::int64_t value = execute_pooled(sim, expanded);
+        if (call.count != 1) sim.splitter.PendingText.clear();
+        return value;
+    }
+    return std::nullopt;
+}
+
+// "name##suffix": the last macro argument pasted to what follows the "##".
+Outcome token_pasting(Simulator& sim, const std::string& s)
+{
+    const auto paste = s.find("##");
+    if (paste == std::string::npos) return std::nullopt;
+    const std::int64_t value = evaluate_argument(sim, sim.executor.MacroArgument + s.substr(paste + 2));
+    if (sim.registers.ValueFound) return value;
+    return std::nullopt;
+}
+
+// The stages after the catch: what nothing above recognised.
+std::int64_t late_stages(Simulator& sim, const std::string& s)
+{
+    if (const Outcome value = macro_statement(sim, s)) return *value;
+    // The typo hints for built-in names followed by "(" are tried here once
+    // the built-in tables are filled.
+    if (const Outcome value = lone_value(sim, s)) return *value;
+    // Class-qualified statements (Foo::count) are tried here once classes exist.
+    if (const Outcome value = token_pasting(sim, s)) return *value;
+    report_error(sim, "Unknown command: " + s);
+    return 0;
+}
+
+}  // namespace
+
 std::int64_t execute_statement(Simulator& sim, std::string_view statement)
 {
     if (statement.empty() || statement == ";") return -1;
-    if (statement.front() == ';') return execute_statement(sim, statement.substr(1));
-    const std::string text = trim(statement);
-    if (text.empty()) return 0;
-
-    if (text.front() == '#') {
-        const std::string directive = trim(std::string_view(text).substr(1));
-        if (directive.starts_with("include")) {
-            include_directive(sim, trim(std::string_view(directive).substr(7)));
-            return 0;
-        }
+    if (statement.front() == ';') {
+        execute_pooled(sim, statement.substr(1));
+        return -1;
     }
-    report_error(sim, "Unknown command: " + text);
-    return -1;
+    std::string s = trim(statement);
+    ExecutorState& state = sim.executor;
+    if (++state.ExecCount > kMaxExecPerStep) {
+        report_error(sim, "Error - evaluate called " + std::to_string(state.ExecCount) + " times");
+        sim.registers.ValueFound = 0;
+        sim.registers.Declined = 0;
+        state.StatementAborted = true;
+        return -1;
+    }
+    s = without_label(std::move(s));
+    const std::string caught = s;
+    try {
+        if (const Outcome done = middle_stages(sim, s)) return *done;
+    } catch (const std::exception&) {
+        // A failure inside a handler (a remainder by zero, a bad conversion)
+        // ends the statement, not the program.
+        report_error(sim, "Cannot Evaluate " + caught);
+        stop_running(sim);
+        sim.registers.ResultType = 4;  // the 0 is a plain int, whatever was half read
+        return 0;
+    }
+    return late_stages(sim, s);
 }
 
 }  // namespace pinwright

@@ -78,8 +78,11 @@ std::string pool_literals(Simulator& sim, std::string_view text)
 std::int64_t execute_pooled(Simulator& sim, std::string_view text)
 {
     const std::string pooled = pool_literals(sim, text);
-    if (sim.statement_observer) sim.statement_observer(pooled);
-    return execute_statement(sim, pooled);
+    if (sim.statement_observer && sim.pooled_depth == 0) sim.statement_observer(pooled);
+    ++sim.pooled_depth;
+    const std::int64_t result = execute_statement(sim, pooled);
+    --sim.pooled_depth;
+    return result;
 }
 
 }  // namespace pinwright

@@ -13,7 +13,9 @@ grep -q "digitalWrite" <<<"$out" || fail "sketch lines missing"
 
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 mkdir "$work/Other"
-cp "$examples/Blink/Blink.ino" "$examples/Blink/blink_timing.h" "$work/Other/"
+# Without an #include of its own, a sketch outside its own folder gets no tab files.
+grep -v '#include' "$examples/Blink/Blink.ino" >"$work/Other/Blink.ino"
+cp "$examples/Blink/blink_timing.h" "$work/Other/"
 out=$("$cli" tabs "$work/Other/Blink.ino" 2>&1)
 grep -q "== Tab 2" <<<"$out" && fail "a sketch outside its own folder got tabs: $out"
 

@@ -36,7 +36,7 @@ TEST_F(SketchLoading, LoadFillsTabOneAndResets)
     EXPECT_EQ(LoadFile(sim, path), LoadResult::Loaded);
     EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"void setup() {", "    x = 1;", "}"}));
     EXPECT_EQ(sim.lines.CurrentTab, 1);
-    EXPECT_EQ(sim.lines.CurrentLine, 0);
+    EXPECT_EQ(sim.lines.CurrentLine, 1);  // the first line of setup()
     EXPECT_EQ(sim.lines.SketchFileName, path);
     EXPECT_EQ(sim.lines.SketchFolder, folder.path().string());
     EXPECT_EQ(host.title, "Loose.ino");
@@ -65,14 +65,14 @@ TEST_F(SketchLoading, RecentFilesMoveToTheTopWithoutDuplicates)
 
 TEST_F(SketchLoading, MissingFileLoadsNothingSilentlyButClearsVariables)
 {
-    const std::string path = folder.write("Kept.ino", "a;\n");
+    const std::string path = folder.write("Kept.ino", "void setup() {\n}\n");
     LoadFile(sim, path);
     add_entry(sim, kIntRow, "x", 0);
     ASSERT_TRUE(row_search(sim, "x").found());
 
     EXPECT_EQ(LoadFile(sim, (folder.path() / "Gone.ino").string()), LoadResult::Missing);
     EXPECT_FALSE(row_search(sim, "x").found());
-    EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"a;"}));
+    EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"void setup() {", "}"}));
     EXPECT_EQ(sim.lines.RecentFiles[0], path);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(host.errors.empty());

@@ -29,7 +29,9 @@ private slots:
         QVERIFY(listing);
         QCOMPARE(listing->count(), static_cast<int>(sim.lines.tabs[1].lines.size()));
         QCOMPARE(listing->item(0)->text().toStdString(), sim.lines.tabs[1].lines[0]);
-        QCOMPARE(listing->currentRow(), 0);
+        // The reset placed execution on the first statement of setup().
+        QCOMPARE(listing->currentRow(), sim.lines.CurrentLine);
+        QVERIFY(listing->item(listing->currentRow())->text().contains("pinMode"));
 
         window.select_line(1, 3);
         QCOMPARE(listing->currentRow(), 3);

@@ -1,0 +1,36 @@
+#include "board/board_definition.h"
+
+#include "board/board_keywords.h"
+#include "engine/simulator.h"
+#include "evaluation/text_scanners.h"
+
+namespace pinwright {
+
+void ApplyBoardLine(Simulator& sim, std::string_view text, bool& in_block_comment)
+{
+    const std::string line = strip_board_comments(text, in_block_comment);
+    if (line.empty()) return;
+    ArgSplit split = split_call(line);
+    const std::string name = trim(split.head);
+    for (const BoardKeyword& entry : board_keywords()) {
+        if (!name.starts_with(entry.keyword)) continue;
+        BoardCommand command{sim, trim(std::string_view(name).substr(entry.keyword.size())),
+                             std::move(split.args)};
+        if (!entry.action(command)) sim.host.show_message("Sketch Error - bad syntax for " + line);
+        return;  // no keyword begins another, so one at most applies
+    }
+}
+
+void ApplyBoardLine(Simulator& sim, std::string_view text)
+{
+    bool in_block_comment = false;
+    ApplyBoardLine(sim, text, in_block_comment);
+}
+
+void apply_board_definition(Simulator& sim, const BoardDefinition& lines)
+{
+    bool in_block_comment = false;
+    for (const std::string& line : lines) ApplyBoardLine(sim, line, in_block_comment);
+}
+
+}  // namespace pinwright

@@ -1,0 +1,32 @@
+#pragma once
+// The board definition language: one command per line, such as
+// "digitalPin13(367,260,331,260,390,260,R)" or "maxPin(13,5,19)".
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pinwright {
+
+class Simulator;
+
+// A board definition as text lines.
+using BoardDefinition = std::vector<std::string>;
+
+// Applies one line. Comments are removed first; `in_block_comment` carries an
+// open /* comment from one line of a file to the next. A line that names no
+// command is ignored; a command whose numbers do not convert shows
+// "Sketch Error - bad syntax for " and the line, keeping what it already did.
+void ApplyBoardLine(Simulator& sim, std::string_view text, bool& in_block_comment);
+void ApplyBoardLine(Simulator& sim, std::string_view text);
+void apply_board_definition(Simulator& sim, const BoardDefinition& lines);
+
+// Enables and places the LCD display from the nine arguments x, y, w, h,
+// pixel width, pitch, blit, on and off colour. False, with nothing changed,
+// when one does not convert.
+bool SimulateLCD(Simulator& sim, const std::vector<std::string>& args);
+
+// The line with tabs expanded and // and /* */ comments removed, trimmed.
+std::string strip_board_comments(std::string_view line, bool& in_block_comment);
+
+}  // namespace pinwright

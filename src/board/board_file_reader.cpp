@@ -1,0 +1,33 @@
+#include "board/board_files.h"
+
+#include "engine/simulator.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace pinwright {
+
+void LoadSetupFile(Simulator& sim, const std::string& path)
+{
+    for (PinState& state : sim.pins.pins) {
+        state.caption_shown = false;
+        state.indicator_shown = false;
+        state.value_shown = false;
+    }
+    const std::string full_path = sim.resolve_path(path);
+    std::error_code ec;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(full_path, ec)) file.open(full_path, std::ios::binary);
+    if (!file) {
+        sim.host.show_message("Unable to find setup file " + path);
+        return;
+    }
+    bool in_block_comment = false;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        ApplyBoardLine(sim, line, in_block_comment);
+    }
+}
+
+}  // namespace pinwright

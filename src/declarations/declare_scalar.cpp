@@ -1,0 +1,199 @@
+// Declaring variables of one row: "x", "x = 1", "a, b = 2, c", "*p", and the
+// hand-over of array declarators.
+
+#include "declarations/declarations.h"
+
+#include "declarations/declaration_internal.h"
+#include "declarations/variable_table.h"
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/text_scanners.h"
+#include "evaluation/typed_stores.h"
+#include "source/string_pool.h"
+
+#include <string>
+
+namespace pinwright {
+
+namespace {
+
+constexpr int kLevelMask = static_cast<int>(kFlagLevelMask);
+
+// An entry of the same name in the row being declared, as the lookup finds it.
+struct Existing {
+    bool found = false;
+    int level = 0;   // its level bits
+    int flags = 0;
+};
+
+Existing existing_entry(Simulator& sim, const std::string& name, int row)
+{
+    find_var(sim, name);
+    if (sim.registers.ValueFound != 1 || sim.registers.ResultType != row) return {};
+    const int flags = sim.registers.ValueFlags;
+    return {true, flags & kLevelMask, flags};
+}
+
+// The name part of a declarator: the text before its first "=".
+std::string declared_name(std::string_view text)
+{
+    const Split parts = split_at("=", text);
+    return parts.position > 0 ? parts.before : trim(text);
+}
+
+// "int const x", "char * const p": the word const is a qualifier wherever it
+// stands; a pointer star in front of it stays.
+std::string take_inner_const(Simulator& sim, const std::string& text)
+{
+    const std::size_t at = find_word(text, "const");
+    if (at == std::string::npos) return text;
+    sim.registers.DeclFlags |= static_cast<int>(kFlagConst);
+    std::string rest = trim(std::string_view(text).substr(at + 5));
+    const std::string& prefix = sim.declarations.ClassPrefix;
+    if (!prefix.empty()) rest = prefix + "." + rest;
+    return trim(std::string_view(text).substr(0, at)) == "*" ? "*" + rest : rest;
+}
+
+// "p[2].x" names a member of a structure array element, not an array.
+bool names_structure_element(const std::string& name)
+{
+    const std::size_t dot = name.find('.');
+    return dot != std::string::npos && name.find('[') < dot;
+}
+
+bool declares_array(const Simulator& sim, const std::string& text)
+{
+    const std::string name = declared_name(text);
+    return name.find('[') != std::string::npos && sim.declarations.ArrayDeclaring == 0 &&
+           !names_structure_element(name);
+}
+
+// Each declarator of a list gets the qualifiers written in front of the list.
+void declare_each(Simulator& sim, const std::vector<std::string>& pieces, int row, bool arrays)
+{
+    const int flags = sim.registers.DeclFlags;
+    const int line = sim.lines.CurrentLine;
+    for (const std::string& piece : pieces) {
+        sim.registers.DeclFlags = flags;
+        if (arrays && declared_name(piece).find('[') != std::string::npos)
+            declare_array(sim, piece, row);
+        else
+            declare_scalar(sim, piece, row);
+        if (!arrays) sim.lines.CurrentLine = line;
+    }
+    sim.registers.DeclFlags = 0;
+}
+
+void run_initialiser(Simulator& sim, int row, int index, const std::string& name, const std::string& init)
+{
+    // The initial value of a const is its one allowed store.
+    const std::uint32_t flags = sim.variables.entry(row, index).Flags;
+    sim.variables.entry(row, index).Flags = flags & ~kFlagConst;
+    execute_pooled(sim, name + " = " + init + ";");
+    sim.variables.entry(row, index).Flags = flags;
+}
+
+// A new entry for `name` at the row's end, with its initial value.
+void create_entry(Simulator& sim, int row, const std::string& name, const Split& parts)
+{
+    VariableTable& table = sim.variables;
+    int& decl_flags = sim.registers.DeclFlags;
+    const int slot = table.EntryCount(row);
+    // A static local whose slot is still its own from an earlier pass keeps its value.
+    const bool keep_value = (decl_flags & static_cast<int>(kFlagStatic)) && table.has_slot(row, slot) &&
+                            table.entry(row, slot).Name() == name;
+    if (table.has_slot(row, slot)) table.entry(row, slot).Flags = 0;
+
+    std::uint32_t flags = static_cast<std::uint32_t>(decl_flags);
+    if (row == kStringRow && parts.after.find('&') != std::string::npos) flags |= kFlagPointer;
+    decl_flags = 0;
+    const int index = add_entry(sim, row, name, flags);
+    if (index == 0) return;  // the row is full; add_entry said so
+    if (!keep_value) {
+        VariableEntry& entry = table.entry(row, index);
+        entry.Value = 0;
+        entry.Float = 0.0;
+        entry.Text.clear();
+    }
+    if (parts.position > 0) run_initialiser(sim, row, index, name, parts.after);
+    // Bits an initialiser left behind (an unsigned literal) belong to no entry.
+    decl_flags = 0;
+    check_limits(sim, row, index, 0);
+    sim.registers.ResultType = row;
+}
+
+// One declarator without a list: "x", "x = 1", "*p = &y", "a[3]" as an element.
+void declare_one(Simulator& sim, std::string_view declarator, int row)
+{
+    int& decl_flags = sim.registers.DeclFlags;
+    std::string text = before_statement_end(declarator);
+    if (text.starts_with('*')) {
+        text = trim(std::string_view(text).substr(1));
+        decl_flags |= static_cast<int>(kFlagPointer);
+    }
+    const Split parts = split_at("=", text);
+    const std::string name = parts.position > 0 ? parts.before : text;
+    if (name.empty()) {
+        decl_flags = 0;
+        return;
+    }
+
+    const Existing existing = existing_entry(sim, name, row);
+    const int level = current_level_bits(sim);
+    // Repeating a declaration on its own level leaves the variable as it is.
+    if (existing.found && (decl_flags & kLevelMask) == 0 &&
+        (existing.level == level || (decl_flags & static_cast<int>(kFlagConst)))) {
+        decl_flags = 0;
+        return;
+    }
+    if (sim.blocks.BlockLevel > 0) decl_flags = (decl_flags & ~kLevelMask) | level;
+    if (existing.found && (existing.level > level || (decl_flags & static_cast<int>(kFlagStatic)))) {
+        if (parts.position > 0 && existing.flags == 0) {
+            const std::int64_t value = evaluate_argument(sim, parts.after);
+            store_reference(sim, name, value);
+        }
+        decl_flags = 0;
+        return;
+    }
+    create_entry(sim, row, name, parts);
+}
+
+}  // namespace
+
+void declare_scalar(Simulator& sim, std::string_view declarator, int row)
+{
+    sim.registers.CastType = 0;
+    std::string text = trim(declarator);
+    if (text.empty()) {
+        // A type word used as a value.
+        sim.registers.CastType = row;
+        sim.registers.ResultType = row;
+        return;
+    }
+    if (text == "*") return;
+    text = take_inner_const(sim, text);
+    if (row == kCharRow && text.starts_with('*')) {
+        // A char pointer is kept as a String.
+        text = trim(std::string_view(text).substr(1));
+        row = kStringRow;
+    }
+
+    if (declares_array(sim, text)) {
+        declare_each(sim, top_level_pieces(before_statement_end(text)), row, true);
+        return;
+    }
+    if (text.find(',') != std::string::npos) {
+        text = join_statement(sim, text);
+        if (text.find_first_of("\"'") != std::string::npos) text = pool_literals(sim, text);
+        const std::vector<std::string> pieces = top_level_pieces(before_statement_end(text));
+        // A comma inside brackets, as in "x = max(a, b)", separates no declarators.
+        if (pieces.size() > 1) {
+            declare_each(sim, pieces, row, false);
+            return;
+        }
+        text = pieces.front();
+    }
+    declare_one(sim, text, row);
+}
+
+}  // namespace pinwright

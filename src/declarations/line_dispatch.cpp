@@ -1,0 +1,128 @@
+// The line dispatcher: directives by their word, everything else as a
+// declaration, with typedef and define substitution as the last resorts.
+
+#include "declarations/declarations.h"
+#include "declarations/include_loader.h"
+#include "declarations/preprocessor.h"
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "evaluation/text_scanners.h"
+#include "source/string_pool.h"
+
+#include <array>
+#include <optional>
+
+namespace pinwright {
+
+namespace {
+
+using DirectiveHandler = void (*)(Simulator&, std::string_view);
+
+struct Directive {
+    std::string_view word;
+    DirectiveHandler handler;
+};
+
+void include_handler(Simulator& sim, std::string_view text) { include_directive(sim, text); }
+
+// Tried in this order: "ifdef" and "ifndef" before "if", "else" before "elif".
+constexpr std::array<Directive, 11> kDirectives = {{
+    {"include", include_handler},
+    {"define", define_directive},
+    {"ifdef", ifdef_directive},
+    {"ifndef", ifndef_directive},
+    {"if", if_directive},
+    {"else", else_directive},
+    {"elif", elif_directive},
+    {"endif", endif_directive},
+    {"warning", warning_directive},
+    {"error", error_directive},
+    {"undef", undef_directive},
+}};
+
+// Typedef names are not recorded yet (structures, unions, typedefs and
+// enumerations are still to come), so there is no definition to put in.
+std::optional<std::string> typedef_substituted(Simulator&, std::string_view)
+{
+    return std::nullopt;
+}
+
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to)
+{
+    std::string result;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
+        result.append(text.substr(start, at - start));
+        result.append(to);
+        start = at + from.size();
+    }
+    result.append(text.substr(start));
+    return result;
+}
+
+// The first define whose name occurs in the text is put in and the result
+// dispatched again; a define that is its own replacement ends the search.
+bool dispatch_with_define(Simulator& sim, std::string_view text)
+{
+    const VariableTable& table = sim.variables;
+    const int count = table.EntryCount(kDefineRow);
+    for (int index = 1; index < count; ++index) {
+        const VariableEntry& define = table.entry(kDefineRow, index);
+        const std::string& name = define.Name();
+        if (name.empty() || text.find(name) == std::string_view::npos) continue;
+        if (name == define.Replacement) return false;
+        const std::string replacement = define.Replacement;  // the entry may move while dispatching
+        const std::string expanded = pool_literals(sim, replace_all(text, name, replacement));
+        return dispatch_line(sim, expanded);
+    }
+    return false;
+}
+
+bool dispatch_directive(Simulator& sim, std::string_view directive)
+{
+    for (const Directive& d : kDirectives) {
+        if (!directive.starts_with(d.word)) continue;
+        d.handler(sim, trim(directive.substr(d.word.size())));
+        return true;
+    }
+    return false;
+}
+
+bool dispatch_declaration(Simulator& sim, std::string_view text)
+{
+    if (declare_line(sim, text)) return true;
+    if (auto substituted = typedef_substituted(sim, text); substituted && declare_line(sim, *substituted))
+        return true;
+    return dispatch_with_define(sim, text);
+}
+
+struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) { ++depth; }
+    ~DepthGuard() { --depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+};
+
+}  // namespace
+
+bool dispatch_line(Simulator& sim, std::string_view trimmed_text)
+{
+    DepthGuard guard(sim.preprocessor.dispatch_depth);
+    if (sim.preprocessor.dispatch_depth > kMaxDispatchDepth) {
+        report_error(sim, "Sketch Error - #define replacements nested more than " +
+                              std::to_string(kMaxDispatchDepth) + " deep: " + std::string(trimmed_text));
+        return false;
+    }
+    sim.declarations.ArrayDeclaring = 0;
+    std::string_view text = trimmed_text;
+    std::string after_hash;
+    if (text.starts_with('#')) {
+        after_hash = trim(text.substr(1));
+        if (dispatch_directive(sim, after_hash)) return true;
+        text = after_hash;  // "#pragma once" and the like go on as text
+    }
+    return dispatch_declaration(sim, text);
+}
+
+}  // namespace pinwright

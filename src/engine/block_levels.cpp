@@ -1,0 +1,104 @@
+// Entering and leaving block levels, with the variable scope of each level.
+
+#include "engine/control_flow.h"
+#include "engine/control_flow_internal.h"
+
+#include "declarations/variable_table.h"
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "evaluation/text_scanners.h"
+
+#include <cstdio>
+
+namespace pinwright {
+
+bool raise_level(Simulator& sim)
+{
+    auto& blocks = sim.blocks;
+    if (blocks.BlockLevel >= kMaxBlockLevel) {
+        char message[64];
+        std::snprintf(message, sizeof message, "Maximum loop level of %d reached ", kMaxBlockLevel);
+        report_error(sim, message);
+        return false;
+    }
+    ++blocks.BlockLevel;
+    save_level_counts(sim, blocks.BlockLevel);
+    return true;
+}
+
+void leave_level(Simulator& sim)
+{
+    auto& blocks = sim.blocks;
+    if (blocks.BlockLevel <= 0) return;
+    restore_level_counts(sim, blocks.BlockLevel);
+    --blocks.BlockLevel;
+}
+
+bool valid_level(int level) { return level >= 0 && level < kLevelCount; }
+
+bool starts_with_word(std::string_view text, std::string_view word)
+{
+    if (!text.starts_with(word)) return false;
+    if (text.size() == word.size()) return true;
+    const char next = text[word.size()];
+    const bool name_char = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') ||
+                           (next >= '0' && next <= '9') || next == '_';
+    return !name_char;
+}
+
+std::string text_after(std::string_view text, std::string_view token)
+{
+    const auto at = text.find(token);
+    if (at == std::string_view::npos) return {};
+    return trim(text.substr(at + token.size()));
+}
+
+std::string bracketed_part(std::string_view text)
+{
+    const auto open = text.find('(');
+    if (open == std::string_view::npos) return {};
+    const std::string_view from_open = text.substr(open);
+    const int close = match_paren(from_open);  // 1-based, length + 1 when unmatched
+    const auto inner_length = static_cast<std::size_t>(close > 1 ? close - 2 : 0);
+    return trim(from_open.substr(1, inner_length));
+}
+
+bool is_true(const Simulator& sim, std::int64_t value)
+{
+    const int type = sim.registers.ResultType;
+    if ((type == 6 || type == 8) && value == 0) return sim.registers.FloatResult != 0.0;
+    return value != 0;
+}
+
+int last_line(const Simulator& sim) { return sim.lines.line_count() - 1; }
+
+void save_for_scope(Simulator& sim, int level)
+{
+    if (!valid_level(level)) return;
+    auto& mark = sim.blocks.ForScope[level];
+    for (int row = 1; row <= kScopeRows; ++row) mark.counts[row] = sim.variables.EntryCount(row);
+    mark.taken = true;
+}
+
+// The cut-back rule of the level marks: the first entry pushed inside the
+// scope survives when it was declared static.
+void restore_for_scope(Simulator& sim, int level)
+{
+    if (!valid_level(level)) return;
+    auto& mark = sim.blocks.ForScope[level];
+    if (!mark.taken) return;
+    auto& table = sim.variables;
+    for (int row = 1; row <= kScopeRows; ++row) {
+        const int count = table.EntryCount(row);
+        const int saved = mark.counts[row];
+        if (count < 2) {
+            table.set_EntryCount(row, saved);
+        } else if (count - 1 >= saved) {
+            const bool keeps_static = (table.entry(row, saved).Flags & kFlagStatic) != 0;
+            table.set_EntryCount(row, keeps_static ? saved + 1 : saved);
+        }
+    }
+    mark.taken = false;
+}
+
+}  // namespace pinwright

@@ -1,0 +1,215 @@
+// Finding the sketch function a call names, and entering it one level above
+// the caller.
+
+#include "engine/call_function.h"
+
+#include "engine/call_internal.h"
+#include "engine/control_flow.h"
+#include "engine/control_flow_internal.h"
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "evaluation/text_scanners.h"
+#include "source/program_lines.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace pinwright {
+
+namespace {
+
+// An assignment such as "x = f(2)" reaches the function through the evaluator.
+bool is_call_text(std::string_view text)
+{
+    return contains(text, "==") || find_outside("=", text).position == 0;
+}
+
+bool accepts(const Subroutine& function, std::string_view name, int count, int tab)
+{
+    if (tab != -1 && function.tab != tab) return false;
+    return function.parameter_count >= count || contains(name, "Event");
+}
+
+int find_exact(const Simulator& sim, std::string_view name, int count, int tab)
+{
+    for (const int number : sim.subroutines.numbers_named(name))
+        if (accepts(sim.subroutines.entry(number), name, count, tab)) return number;
+    return -1;
+}
+
+// "Led::on" and "Led.on" name the same method.
+int find_loose(const Simulator& sim, std::string_view name, int count, int tab)
+{
+    std::string other(name);
+    if (const auto at = other.find("::"); at != std::string::npos) other.replace(at, 2, ".");
+    else if (const auto dot = other.rfind('.'); dot != std::string::npos) other.replace(dot, 1, "::");
+    else return -1;
+    for (const int number : sim.subroutines.numbers_named(other)) {
+        const Subroutine& function = sim.subroutines.entry(number);
+        if (function.parameter_count >= count && accepts(function, name, count, tab)) return number;
+    }
+    return -1;
+}
+
+// The call up to and including the ")" that closes its argument list.
+std::string call_text_of(const std::string& text)
+{
+    const auto open = text.find('(');
+    if (open == std::string::npos) return text;
+    const int close = match_paren(std::string_view(text).substr(open));
+    return text.substr(0, std::min(text.size(), open + static_cast<std::size_t>(close)));
+}
+
+// Pooled literals written out again, as the caller's line shows them.
+std::string converted_text(const Simulator& sim, const std::string& text)
+{
+    std::string out;
+    std::size_t from = 0;
+    while (true) {
+        const auto at = text.find("zzz", from);
+        if (at == std::string::npos) break;
+        const bool is_string = text.compare(at, 7, "zzzstr[") == 0;
+        const bool is_char = text.compare(at, 8, "zzzchar[") == 0;
+        const auto close = text.find(']', at);
+        if ((!is_string && !is_char) || close == std::string::npos) {
+            out.append(text, from, at + 3 - from);
+            from = at + 3;
+            continue;
+        }
+        const auto open = text.find('[', at);
+        const int slot = std::atoi(text.c_str() + open + 1);
+        const auto& slots = is_string ? sim.pool.strings : sim.pool.chars;
+        const char quote = is_string ? '"' : '\'';
+        out.append(text, from, at - from);
+        out += quote;
+        if (slot >= 0 && slot < static_cast<int>(slots.size())) out += slots[slot];
+        out += quote;
+        from = close + 1;
+    }
+    out.append(text, from, std::string::npos);
+    return out;
+}
+
+std::string display_text(const std::string& name, const std::vector<std::string>& args)
+{
+    std::string text = name + "( ";
+    for (const auto& arg : args) text += arg + ",";
+    if (text.back() == ',') text.back() = ')';
+    else text += ")";
+    return text;
+}
+
+bool record_call(Simulator& sim, int caller, const std::string& call)
+{
+    auto& pending = sim.calls.PendingCalls[caller];
+    if (pending.count >= kMaxPendingCalls) {
+        report_error(sim, "Sketch Error - more than " + std::to_string(kMaxPendingCalls) +
+                              " calls waiting for their values on one line: " + call);
+        return false;
+    }
+    PendingCall record;
+    record.call_text = call_text_of(call);
+    if (contains(record.call_text, "zzz")) record.converted_text = converted_text(sim, record.call_text);
+    if (static_cast<int>(pending.records.size()) <= pending.count) pending.records.resize(pending.count + 1);
+    pending.records[pending.count] = std::move(record);
+    ++pending.count;
+    return true;
+}
+
+// The caller's level keeps where to come back to while the call is active.
+void suspend_caller(Simulator& sim, int caller)
+{
+    auto& blocks = sim.blocks;
+    auto& calls = sim.calls;
+    calls.SavedBlockKind[caller] = blocks.BlockKind[caller];
+    calls.SavedBlockStartLine[caller] = blocks.BlockStartLine[caller];
+    blocks.BlockStartLine[caller] = sim.lines.CurrentLine;
+    calls.CallMark[caller] = !calls.ConstructorCall;
+    calls.ConstructorCall = false;
+    blocks.BlockTab[caller] = sim.lines.CurrentTab;
+    blocks.BlockKind[caller] = kFunctionBody;
+}
+
+void clear_new_level(Simulator& sim, int level)
+{
+    auto& blocks = sim.blocks;
+    blocks.BodyBudget[level] = 0;
+    blocks.ForActive[level] = false;
+    blocks.BlockKind[level] = kPlainBlock;
+    sim.calls.PendingCalls[level].clear();
+    sim.calls.WriteBacks[level].clear();
+    sim.calls.CallMark[level] = false;
+    sim.splitter.StatementColumn[level] = 0;
+    sim.splitter.StatementEnd[level] = 0;
+}
+
+// Moves to the line of the body's "{"; the first step then runs the body,
+// starting after the brace when statements follow it on that line.
+void position_on_body(Simulator& sim, const FunctionHeader& header, int level)
+{
+    auto& lines = sim.lines;
+    std::string line = get_line(sim);
+    while (!contains(line, "{") && !contains(header.text, "{") && lines.CurrentLine < last_line(sim)) {
+        FindNextLine(sim);
+        sim.blocks.PositionSet = false;
+        line = get_line(sim);
+    }
+    if (!contains(line, "{") || text_after(line, "{").empty()) return;
+    const std::string raw = real_line(sim);
+    const auto brace = raw.find('{');
+    if (brace == std::string::npos) return;
+    sim.splitter.StatementColumn[level] = static_cast<int>(brace) + 2;
+    sim.splitter.StatementEnd[level] = static_cast<int>(raw.size());
+}
+
+void enter_function(Simulator& sim, const Subroutine& function, const std::string& call, const ArgSplit& split)
+{
+    auto& blocks = sim.blocks;
+    auto& calls = sim.calls;
+    const int caller = blocks.BlockLevel;
+    if (caller >= kMaxBlockLevel) {
+        raise_level(sim);  // reports the level limit
+        return;
+    }
+    const FunctionHeader header = read_header(sim, function);
+    std::vector<ArgumentValue> values;
+    if (!evaluate_arguments(sim, header, split.args, values)) return;
+    if (!record_call(sim, caller, call)) return;
+
+    suspend_caller(sim, caller);
+    raise_level(sim);
+    const int level = blocks.BlockLevel;
+    clear_new_level(sim, level);
+    blocks.PositionSet = false;
+    calls.EnteredInStep = true;
+
+    select_tab(sim, function.tab);
+    sim.lines.CurrentLine = function.line + header.extra_lines;
+    calls.CallArgs = split.args;
+    calls.MethodContext[level] = display_text(trim(split.head), split.args);
+    calls.FunctionBoxText = calls.MethodContext[level];
+    calls.ReturnType[level] = header.return_type;
+    bind_parameters(sim, header, values);
+    if (blocks.BlockLevel == level) position_on_body(sim, header, level);
+}
+
+}  // namespace
+
+bool call_function(Simulator& sim, std::string_view text, int tab)
+{
+    const std::string call = trim(text);
+    if (call.empty() || !is_call_text(call)) return false;
+    const ArgSplit split = split_call(call);
+    const std::string name = trim(split.head);
+    if (name.empty()) return false;
+    int number = find_exact(sim, name, split.count, tab);
+    if (number < 0) number = find_loose(sim, name, split.count, tab);
+    if (number < 0) return false;
+    // A function already entered by this statement: the rest of the
+    // statement is being abandoned and runs again once that call returns.
+    if (sim.calls.EnteredInStep) return true;
+    enter_function(sim, sim.subroutines.entry(number), call, split);
+    return true;
+}
+
+}  // namespace pinwright

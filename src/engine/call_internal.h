@@ -1,0 +1,46 @@
+#pragma once
+// Pieces of entering a sketch function shared by the call and its parameter binding.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pinwright {
+
+class Simulator;
+struct Subroutine;
+
+// The function's header, read without moving the position.
+struct FunctionHeader {
+    std::string text;                 // joined with the next line when its ")" is there
+    int extra_lines = 0;              // 1 when the header runs over two lines
+    std::vector<std::string> params;  // "int a", "char *s", "int b = 5" ...
+    int return_type = 0;              // type code of the declared result; 0 for void or unknown
+};
+FunctionHeader read_header(Simulator& sim, const Subroutine& function);
+
+// One argument, evaluated in the caller's context before the call is entered.
+struct ArgumentValue {
+    std::string text;        // as written in the call
+    std::int64_t value = 0;
+    double real = 0.0;
+    std::string str;
+    int type = 4;
+    bool array = false;      // names an array: the elements are copied
+    std::string target;      // the caller's variable a reference stands for
+};
+
+// Evaluates the arguments for the parameters; false when an evaluation
+// entered a sketch function (the call waits for that one's value).
+bool evaluate_arguments(Simulator& sim, const FunctionHeader& header, const std::vector<std::string>& args,
+                        std::vector<ArgumentValue>& values);
+// Declares the parameters as locals of the level just entered, with their values.
+void bind_parameters(Simulator& sim, const FunctionHeader& header, const std::vector<ArgumentValue>& values);
+
+// The name a parameter text declares: "int *p" gives p, "int a[]" gives a.
+std::string parameter_name(std::string_view parameter);
+// The parameter text without a default value.
+std::string without_default(std::string_view parameter);
+
+}  // namespace pinwright

@@ -1,0 +1,81 @@
+#pragma once
+// Calls of sketch functions in progress. A call suspends the caller's
+// statement: the call text is remembered at the caller's level, and when the
+// function returns its value is kept beside that text until the caller's line
+// is executed again with the value in place of the call.
+
+#include "engine/block_records.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pinwright {
+
+constexpr int kMaxPendingCalls = 40;  // per level; records 1..40 plus one spare
+
+struct PendingCall {
+    std::string call_text;       // as executed, up to and including its ")"
+    std::string converted_text;  // the same with pooled literals written out again
+    std::int64_t value = 0;
+    double float_value = 0.0;
+    std::string text_value;
+    int result_type = 0;
+    bool value_ready = false;
+};
+
+struct PendingCallLevel {
+    int count = 0;
+    std::vector<PendingCall> records;  // records[k - 1] is record k, k = 1..count
+
+    PendingCall& latest() { return records[count - 1]; }
+    void clear() { count = 0; records.clear(); }
+};
+
+// An argument that the callee's parameter stands for by reference (an array,
+// a reference parameter): copied back when the function returns.
+struct WriteBack {
+    std::string local_name;  // the parameter inside the function
+    std::string target;      // the caller's variable or array
+    bool array = false;
+};
+
+struct CallRecords {
+    CallRecords() { clear(); }
+
+    std::array<PendingCallLevel, kLevelCount> PendingCalls;
+    std::array<bool, kLevelCount> CallMark{};            // an ordinary call is active from this level
+    std::array<std::string, kLevelCount> MethodContext;  // display text of the call entered at a level
+    std::array<int, kLevelCount> SavedBlockKind{};       // the caller level's records during the call
+    std::array<int, kLevelCount> SavedBlockStartLine{};
+    std::array<int, kLevelCount> ReturnType{};           // type code of the function running at a level
+    std::array<std::vector<WriteBack>, kLevelCount> WriteBacks;  // by the callee's level
+
+    std::vector<std::string> CallArgs;  // argument texts of the call being entered
+
+    bool ConstructorCall = false;  // the next call is a queued constructor call
+    bool EnteredInStep = false;    // a function was entered by the statement of this step
+    std::string FunctionBoxText;   // the toolbar's function box
+    std::string CompletedLine;     // the caller's line as last completed with returned values
+
+    void clear();
+};
+
+inline void CallRecords::clear()
+{
+    for (auto& level : PendingCalls) level.clear();
+    CallMark.fill(false);
+    for (auto& text : MethodContext) text.clear();
+    SavedBlockKind.fill(0);
+    SavedBlockStartLine.fill(0);
+    ReturnType.fill(0);
+    for (auto& list : WriteBacks) list.clear();
+    CallArgs.clear();
+    ConstructorCall = false;
+    EnteredInStep = false;
+    FunctionBoxText.clear();
+    CompletedLine.clear();
+}
+
+}  // namespace pinwright

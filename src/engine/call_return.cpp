@@ -1,0 +1,121 @@
+// The return side of a call: back to the caller's line, with the caller
+// level's records restored and the returned value kept for the caller.
+
+#include "engine/call_function.h"
+
+#include "declarations/variable_table.h"
+#include "engine/control_flow_internal.h"
+#include "engine/simulator.h"
+#include "evaluation/text_scanners.h"
+#include "source/program_lines.h"
+
+#include <cmath>
+
+namespace pinwright {
+
+namespace {
+
+void copy_back(Simulator& sim, const std::string& local, const std::string& target)
+{
+    const RowHit from = row_search(sim, local);
+    const RowHit to = row_search(sim, target);
+    if (!from.found() || !to.found()) return;
+    const VariableEntry& source = sim.variables.entry(from.row, from.index);
+    VariableEntry& destination = sim.variables.entry(to.row, to.index);
+    destination.Value = source.Value;
+    destination.Float = source.Float;
+    destination.Text = source.Text;
+}
+
+void copy_array_back(Simulator& sim, const WriteBack& write_back)
+{
+    for (int k = 0; k < kMaxRowEntries; ++k) {
+        const std::string element = "[" + std::to_string(k) + "]";
+        if (row_search(sim, write_back.local_name + element).found()) {
+            copy_back(sim, write_back.local_name + element, write_back.target + element);
+            continue;
+        }
+        bool any = false;
+        for (int l = 0; l < kMaxRowEntries; ++l) {
+            const std::string inner = element + "[" + std::to_string(l) + "]";
+            if (!row_search(sim, write_back.local_name + inner).found()) break;
+            copy_back(sim, write_back.local_name + inner, write_back.target + inner);
+            any = true;
+        }
+        if (!any) return;
+    }
+}
+
+// The function box shows the call of the nearest level below that has one.
+void show_function_box(Simulator& sim)
+{
+    auto& calls = sim.calls;
+    for (int level = sim.blocks.BlockLevel; level >= 2; --level) {
+        if (!calls.MethodContext[level].empty()) {
+            calls.FunctionBoxText = calls.MethodContext[level];
+            return;
+        }
+    }
+    calls.FunctionBoxText = sim.executor.SetupPhase ? "setup()" : "loop()";
+}
+
+}  // namespace
+
+void apply_write_backs(Simulator& sim, int callee_level)
+{
+    if (!valid_level(callee_level)) return;
+    auto& list = sim.calls.WriteBacks[callee_level];
+    for (const WriteBack& write_back : list) {
+        if (write_back.array) copy_array_back(sim, write_back);
+        else copy_back(sim, write_back.local_name, write_back.target);
+    }
+    list.clear();
+}
+
+void return_to_caller(Simulator& sim)
+{
+    auto& blocks = sim.blocks;
+    auto& calls = sim.calls;
+    const int caller = blocks.BlockLevel;
+    select_tab(sim, blocks.BlockTab[caller]);
+    blocks.BlockKind[caller] = calls.SavedBlockKind[caller];
+    blocks.BlockStartLine[caller] = calls.SavedBlockStartLine[caller];
+    if (caller + 1 < kLevelCount) calls.MethodContext[caller + 1].clear();
+    show_function_box(sim);
+    // A constructor's or an interrupt's return already keeps the position (loop_back).
+    if (trim(get_line(sim)) == "}") blocks.PositionSet = true;
+}
+
+void store_return_value(Simulator& sim, int caller_level, int function_level, std::int64_t value)
+{
+    if (!valid_level(caller_level) || !valid_level(function_level)) return;
+    auto& pending = sim.calls.PendingCalls[caller_level];
+    if (pending.count <= 0) return;
+    PendingCall& record = pending.latest();
+    const auto& registers = sim.registers;
+    const bool floating = registers.ResultType == 6 || registers.ResultType == 8;
+    record.value = value;
+    record.float_value = floating ? registers.FloatResult : static_cast<double>(value);
+    record.text_value = registers.TextResult;
+    record.result_type = registers.ResultType;
+    switch (const int declared = sim.calls.ReturnType[function_level]) {
+        case 0:
+            break;
+        case 6:
+            record.result_type = 6;
+            break;
+        case 7:
+            record.result_type = 7;
+            if (registers.ResultType != 7) record.text_value = std::to_string(value);
+            break;
+        default:
+            // Integer results: a float is cut toward zero.
+            if (floating && std::fabs(record.float_value) < 9.2e18)
+                record.value = static_cast<std::int64_t>(record.float_value);
+            record.result_type = declared;
+            break;
+    }
+    record.value_ready = true;
+}
+
+}  // namespace pinwright

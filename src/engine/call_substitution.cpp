@@ -1,0 +1,171 @@
+// Completing a caller's line: the values returned by the calls it made are
+// put in place of the call texts, and the waiting statement runs again.
+
+#include "engine/call_function.h"
+
+#include "engine/control_flow_internal.h"
+#include "engine/simulator.h"
+#include "evaluation/text_scanners.h"
+#include "source/string_pool.h"
+
+#include <cstdio>
+
+namespace pinwright {
+
+namespace {
+
+bool is_name_char(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+std::string value_text(const PendingCall& record)
+{
+    if (record.result_type == 6 || record.result_type == 8) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%g", record.float_value);
+        return text;
+    }
+    if (record.result_type == 7) return "\"" + record.text_value + "\"";
+    return std::to_string(record.value);
+}
+
+// Where the call text stands in the line as a whole name, or npos.
+std::size_t find_call(std::string_view line, std::string_view call)
+{
+    if (call.empty()) return std::string_view::npos;
+    std::size_t at = line.find(call);
+    while (at != std::string_view::npos && at > 0 && is_name_char(line[at - 1])) at = line.find(call, at + 1);
+    return at;
+}
+
+struct Piece {
+    std::size_t start = 0;
+    std::size_t end = 0;  // exclusive, the ";" not included
+};
+
+// Where the code of a line ends: at a "//" outside literals.
+std::size_t code_end(std::string_view line)
+{
+    char quote = 0;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const char c = line[i];
+        if (quote) {
+            if (c == '\\') ++i;
+            else if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '/' && line[i + 1] == '/') {
+            return i;
+        }
+    }
+    return line.size();
+}
+
+// The statements of a text, cut at each ";" outside literals and parentheses.
+std::vector<Piece> statements(std::string_view text)
+{
+    std::vector<Piece> pieces;
+    std::size_t start = 0;
+    int depth = 0;
+    char quote = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == '\\') ++i;
+            else if (c == quote) quote = 0;
+            continue;
+        }
+        if (c == '"' || c == '\'') quote = c;
+        else if (c == '(') ++depth;
+        else if (c == ')') --depth;
+        else if (c == ';' && depth <= 0) {
+            pieces.push_back({start, i});
+            start = i + 1;
+        }
+    }
+    if (start < text.size() && !trim(text.substr(start)).empty()) pieces.push_back({start, text.size()});
+    return pieces;
+}
+
+bool holds_a_call(std::string_view text, const PendingCallLevel& pending)
+{
+    for (int k = 0; k < pending.count; ++k) {
+        const PendingCall& record = pending.records[k];
+        if (find_call(text, record.call_text) != std::string_view::npos) return true;
+        if (find_call(text, record.converted_text) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+std::string substitute_all(Simulator& sim, std::string text, const PendingCallLevel& pending)
+{
+    for (int k = 0; k < pending.count; ++k) {
+        const PendingCall& record = pending.records[k];
+        const bool written = find_call(text, record.call_text) != std::string::npos;
+        text = substitute_call_value(sim, written ? record.call_text : record.converted_text, text, k + 1);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string substitute_call_value(Simulator& sim, std::string_view call_text, std::string_view line, int index)
+{
+    const auto& pending = sim.calls.PendingCalls[sim.blocks.BlockLevel];
+    if (index < 1 || index > pending.count) return std::string(line);
+    const std::string_view call = call_text.substr(0, call_text.find(';'));
+    const std::size_t at = find_call(line, call);
+    if (at == std::string_view::npos) return std::string(line);
+    std::string result(line);
+    result.replace(at, call.size(), value_text(pending.records[index - 1]));
+    return result;
+}
+
+bool substitute_pending_calls(Simulator& sim, std::string& line)
+{
+    sim.calls.EnteredInStep = false;
+    const int level = sim.blocks.BlockLevel;
+    if (!valid_level(level)) return true;
+    auto& pending = sim.calls.PendingCalls[level];
+    if (pending.count == 0 || !pending.latest().value_ready) return true;
+    auto& splitter = sim.splitter;
+    if (!splitter.PendingText.empty()) {
+        line = splitter.PendingText + " " + line;
+        splitter.PendingText.clear();
+    }
+    pending.latest().value_ready = false;
+
+    // The waiting statement lies before the column of the statement that
+    // comes next on the line, or is the line's last one.
+    const int column = splitter.StatementColumn[level];
+    std::size_t limit = code_end(line);
+    if (column > 0 && static_cast<std::size_t>(column - 1) < limit) limit = column - 1;
+    const std::vector<Piece> pieces = statements(std::string_view(line).substr(0, limit));
+    const Piece* waiting = nullptr;
+    for (const Piece& piece : pieces)
+        if (holds_a_call(std::string_view(line).substr(piece.start, piece.end - piece.start), pending))
+            waiting = &piece;
+    if (waiting == nullptr) {
+        pending.clear();
+        return false;
+    }
+    const std::string statement =
+        substitute_all(sim, line.substr(waiting->start, waiting->end - waiting->start), pending);
+    sim.calls.CompletedLine = line.substr(0, waiting->start) + statement + line.substr(waiting->end);
+    if (column == 0 && pieces.size() == 1) {
+        line = sim.calls.CompletedLine;
+        return true;
+    }
+    // Other statements share the line: only the waiting one runs again.
+    execute_pooled(sim, trim(statement));
+    line.clear();
+    return true;
+}
+
+void forget_pending_calls(Simulator& sim, int level)
+{
+    if (valid_level(level)) sim.calls.PendingCalls[level].clear();
+}
+
+}  // namespace pinwright

@@ -1,0 +1,110 @@
+// Conditions of if, else if and while headers, and entering or skipping the
+// body that follows them.
+
+#include "engine/control_flow.h"
+#include "engine/control_flow_internal.h"
+
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/text_scanners.h"
+#include "source/program_lines.h"
+#include "source/string_pool.h"
+
+namespace pinwright {
+
+std::int64_t evaluate_condition(Simulator& sim, std::string_view text)
+{
+    auto& blocks = sim.blocks;
+    blocks.ConditionLine = sim.lines.CurrentLine;
+    std::string condition = trim(text);
+    if (condition.empty() || condition == "{") {
+        blocks.ConditionText.clear();
+        blocks.ConditionRest = condition;
+        return -1;
+    }
+    if (condition.front() == '(') condition.erase(0, 1);
+    Split parts = find_outside(")", condition);
+    if (parts.position == 0) parts = split_at(" ", condition);
+    blocks.ConditionText = trim(parts.before);
+    blocks.ConditionRest = trim(parts.after);
+    // Only truth matters; -1 is kept for "no condition".
+    return is_true(sim, evaluate_argument(sim, blocks.ConditionText)) ? 1 : 0;
+}
+
+namespace {
+
+void enter_branch(Simulator& sim, std::string_view text)
+{
+    auto& blocks = sim.blocks;
+    const int level = blocks.BlockLevel;
+    const auto open = text.find('{');
+    const bool one_line = open != std::string_view::npos && text.find('}', open) != std::string_view::npos;
+    if (one_line) {
+        const auto close = text.find('}', open);
+        blocks.ConditionRest = trim(text.substr(open + 1, close - open - 1));
+    }
+    blocks.BlockStartLine[level] = sim.lines.CurrentLine;
+    auto& do_while_line = sim.splitter.DoWhileLine[level];
+    if (do_while_line >= 0) {
+        // The while of a do loop goes back to the do line.
+        blocks.BlockStartLine[level] = do_while_line;
+        do_while_line = -1;
+    }
+    if (open == std::string_view::npos || one_line) {
+        if (blocks.BlockKind[level] == kIfElse) blocks.BlockStartLine[level] = sim.lines.CurrentLine;
+        if (blocks.BlockKind[level] == kWhileLoop) {
+            if (!contains(text, "}")) blocks.BodyBudget[level] = 2;
+            if (get_line(sim).ends_with(';')) blocks.BodyBudget[level] = 1;
+        }
+    }
+    const std::string rest = blocks.ConditionRest;
+    execute_pooled(sim, rest);
+    if (!rest.empty() && !one_line) {
+        const auto at = text.find(rest);
+        if (at != std::string_view::npos) {
+            const std::string after = trim(text.substr(at + rest.size()));
+            if (!after.empty()) execute_pooled(sim, after);
+        }
+    }
+    if (contains(text, "{}")) sim.lines.CurrentLine = blocks.BlockStartLine[level];
+}
+
+void skip_branch(Simulator& sim)
+{
+    auto& blocks = sim.blocks;
+    const std::string line = get_line(sim);
+    const auto first_brace = line.find('{');
+    if (contains(line, "loop") && first_brace != std::string::npos &&
+        line.find('{', first_brace + 1) != std::string::npos) {
+        next_line(sim);
+        skip_block(sim, get_line(sim), 1, "else");
+    } else if (contains(line, ";")) {
+        if (contains(line, "{") && contains(line, "}")) sim.splitter.SkipRest = true;
+        else if (contains(line, "{")) skip_block(sim, line, 0, "else");
+        else blocks.BodyBudget[blocks.BlockLevel] = 0;
+    } else if (!contains(line, "{")) {
+        // The body is the next code line: the step's advance passes over it,
+        // unless it opens a braced block.
+        FindNextLine(sim);
+        const std::string body = get_line(sim);
+        if (contains(body, "{")) skip_block(sim, body, 0, "else");
+    } else {
+        skip_block(sim, line, 0, "else");
+    }
+    const int level = blocks.BlockLevel;
+    if (valid_level(level)) sim.splitter.DoWhileLine[level] = -1;
+}
+
+}  // namespace
+
+void take_branch(Simulator& sim, std::string_view text, std::int64_t flag)
+{
+    // A call inside the condition moved execution; the header runs again
+    // once the call has returned its value.
+    if (sim.lines.CurrentLine != sim.blocks.ConditionLine) return;
+    if (!valid_level(sim.blocks.BlockLevel)) return;
+    if (flag != 0) enter_branch(sim, text);
+    else skip_branch(sim);
+}
+
+}  // namespace pinwright

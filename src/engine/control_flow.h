@@ -1,0 +1,48 @@
+#pragma once
+// Control flow without compiled jumps: blocks, loops and branches move the
+// execution position over the source lines, and each block level keeps a
+// small record of what is open there (engine/block_records.h). A loop repeats
+// because its closing brace sends the position back to the loop's header.
+//
+// Each statement handler gets the text that follows its word.
+
+#include <cstdint>
+#include <string_view>
+
+namespace pinwright {
+
+class Simulator;
+
+std::int64_t if_statement(Simulator& sim, std::string_view text);
+std::int64_t else_statement(Simulator& sim, std::string_view text);
+std::int64_t while_statement(Simulator& sim, std::string_view text);
+std::int64_t do_statement(Simulator& sim, std::string_view text);
+std::int64_t for_statement(Simulator& sim, std::string_view text);
+std::int64_t switch_statement(Simulator& sim, std::string_view text);
+std::int64_t break_statement(Simulator& sim, std::string_view text);
+std::int64_t continue_statement(Simulator& sim, std::string_view text);
+std::int64_t goto_statement(Simulator& sim, std::string_view text);
+std::int64_t return_statement(Simulator& sim, std::string_view text);
+std::int64_t open_block(Simulator& sim, std::string_view text);   // "{"
+std::int64_t close_block(Simulator& sim, std::string_view text);  // "}"
+
+// Enters the next block level and takes its scope mark; false (reported)
+// at the level limit, the level unchanged.
+bool raise_level(Simulator& sim);
+// Leaves the current block level: its locals are dropped.
+void leave_level(Simulator& sim);
+
+// The value of the condition of an if, else if or while header; notes the
+// line, the condition and the text after it. -1 for an empty text or "{".
+std::int64_t evaluate_condition(Simulator& sim, std::string_view text);
+// Enters (flag not 0) or skips (flag 0) the body after a condition.
+void take_branch(Simulator& sim, std::string_view text, std::int64_t flag);
+// Moves the position over a braced block to the line of its closing brace.
+// A "} <stop_word> {" line at the block's own depth is entered instead.
+void skip_block(Simulator& sim, std::string_view text, int depth, std::string_view stop_word);
+
+// Once per step: counts down the statements of an unbraced loop body and
+// sends the position back to the loop's header when the body is done.
+void count_down_loop_body(Simulator& sim);
+
+}  // namespace pinwright

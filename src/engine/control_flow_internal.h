@@ -1,0 +1,40 @@
+#pragma once
+// Small text and position helpers the control-flow handlers share.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pinwright {
+
+class Simulator;
+
+inline bool contains(std::string_view text, std::string_view token)
+{
+    return text.find(token) != std::string_view::npos;
+}
+
+// Whether the text starts with the word, not followed by a name character.
+bool starts_with_word(std::string_view text, std::string_view word);
+
+// The trimmed text after the first occurrence of the token; "" when absent.
+std::string text_after(std::string_view text, std::string_view token);
+
+// The text inside the parentheses that open at the first "(" (matching
+// bracket), trimmed; "" when there is none.
+std::string bracketed_part(std::string_view text);
+
+// Whether the level can index the per-level records.
+bool valid_level(int level);
+
+// A 64-bit truth value of the last evaluation: a float result counts by its fraction too.
+bool is_true(const Simulator& sim, std::int64_t value);
+
+// The last line of the current tab.
+int last_line(const Simulator& sim);
+
+// Drops the locals declared since a for loop's scope mark at that level.
+void save_for_scope(Simulator& sim, int level);
+void restore_for_scope(Simulator& sim, int level);
+
+}  // namespace pinwright

@@ -1,0 +1,162 @@
+// for loops. The header line is executed on entry and again each time the
+// body ends (ForActive marks the re-entry): initialise once, then increment
+// and test on every later pass.
+
+#include "engine/control_flow.h"
+#include "engine/control_flow_internal.h"
+
+#include "declarations/type_keywords.h"
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/text_scanners.h"
+#include "source/program_lines.h"
+#include "source/string_pool.h"
+
+namespace pinwright {
+
+namespace {
+
+// "a = 0, b = 1" runs as two statements; a declaration keeps its commas.
+void execute_list(Simulator& sim, const std::string& text)
+{
+    const std::string statement = trim(text);
+    if (statement.empty()) return;
+    const Split first = find_outside(",", statement);
+    const std::string first_word = statement.substr(0, statement.find(' '));
+    const int code = type_code(first_word);
+    const bool declaration = code >= 0 && code < kTypeWordCount;
+    if (first.position == 0 || declaration) {
+        execute_pooled(sim, statement);
+        return;
+    }
+    execute_pooled(sim, first.before);
+    execute_pooled(sim, first.after);
+}
+
+bool condition_holds(Simulator& sim, int level)
+{
+    const std::string condition = trim(sim.blocks.ForCondition[level]);
+    if (condition.empty()) return true;  // for (;;)
+    return is_true(sim, evaluate_argument(sim, condition));
+}
+
+// The statement after the header's ")" on the same line, if any.
+std::string statement_after_header(std::string_view text)
+{
+    const auto open = text.find('(');
+    if (open == std::string_view::npos) return {};
+    const int close = match_paren(text.substr(open));
+    const auto after = open + static_cast<std::size_t>(close);
+    return after < text.size() ? trim(text.substr(after)) : std::string();
+}
+
+// A break in a body on the header's line has ended the loop.
+bool still_looping(const Simulator& sim, int level)
+{
+    return sim.blocks.BlockLevel == level && sim.blocks.BlockKind[level] == kForLoop && sim.blocks.ForActive[level];
+}
+
+// A body on the header's own line runs within this step, and the header runs
+// again next step. When the body calls a sketch function, the budget of one
+// statement brings the position back to the header once the call returns.
+void run_header_body(Simulator& sim, int level, const std::string& body)
+{
+    auto& blocks = sim.blocks;
+    const int body_level = level + 1;
+    blocks.BodyBudget[body_level] = 0;
+    execute_pooled(sim, body);
+    if (blocks.BlockLevel > body_level) {
+        blocks.BodyBudget[body_level] = 1;
+        sim.splitter.SkipRest = false;  // an if of this body must not cut the function's first line
+        return;
+    }
+    if (blocks.BlockLevel == body_level) leave_level(sim);
+    blocks.PositionSet = still_looping(sim, level);
+}
+
+void enter_body(Simulator& sim, int level, std::string_view text)
+{
+    auto& blocks = sim.blocks;
+    blocks.BlockStartLine[level] = sim.lines.CurrentLine;
+    blocks.BlockKind[level] = kForLoop;
+    blocks.BlockTab[level] = sim.lines.CurrentTab;
+    blocks.ForActive[level] = true;
+    if (!raise_level(sim)) return;
+    const int body_level = blocks.BlockLevel;
+    sim.splitter.StatementColumn[body_level] = 0;
+
+    const auto brace = text.find('{');
+    if (brace != std::string_view::npos) {
+        const std::string after = trim(text.substr(brace + 1));
+        if (!contains(after, ";")) {
+            if (!after.empty()) {
+                execute_pooled(sim, after);
+                blocks.PositionSet = true;
+            }
+            return;
+        }
+        // "for (...) { body; }" on one line: the header runs again next step.
+        std::string body = after;
+        const auto close = body.rfind('}');
+        if (close != std::string::npos) body.erase(close);
+        run_header_body(sim, level, body);
+        if (contains(after, "}")) sim.splitter.StatementColumn[level] = 0;
+        return;
+    }
+    blocks.BlockStartLine[body_level] = sim.lines.CurrentLine;
+    blocks.BodyBudget[body_level] = 2;
+    const std::string statement = statement_after_header(text);
+    if (statement.empty()) return;
+    run_header_body(sim, level, statement);
+}
+
+void end_loop(Simulator& sim, int level, std::string_view text)
+{
+    auto& blocks = sim.blocks;
+    blocks.PositionSet = false;
+    skip_block(sim, text, 0, "else");
+    restore_for_scope(sim, level);
+    blocks.ForActive[level] = false;
+    blocks.BlockKind[level] = kPlainBlock;
+    blocks.BodyBudget[level] = 0;
+    sim.splitter.StatementColumn[level] = 0;
+}
+
+void first_entry(Simulator& sim, int level, std::string_view text)
+{
+    auto& blocks = sim.blocks;
+    const auto brace = text.find('{');
+    const std::string head(text.substr(0, brace));
+    const std::string inside = bracketed_part(head);
+    save_for_scope(sim, level);
+
+    const Split init = split_at(";", inside);
+    const Split tests = split_at(";", init.after);
+    blocks.ForCondition[level] = tests.before;
+    blocks.ForIncrement[level] = tests.after;
+    execute_list(sim, init.before);
+    if (condition_holds(sim, level)) enter_body(sim, level, text);
+    else end_loop(sim, level, text);
+}
+
+void next_pass(Simulator& sim, int level, std::string_view text)
+{
+    auto& blocks = sim.blocks;
+    blocks.ForActive[level] = false;
+    execute_list(sim, blocks.ForIncrement[level]);
+    if (condition_holds(sim, level)) enter_body(sim, level, text);
+    else end_loop(sim, level, text);
+}
+
+}  // namespace
+
+std::int64_t for_statement(Simulator& sim, std::string_view text)
+{
+    const int level = sim.blocks.BlockLevel;
+    if (!valid_level(level)) return 0;
+    if (sim.blocks.ForActive[level]) next_pass(sim, level, text);
+    else first_entry(sim, level, text);
+    return 0;
+}
+
+}  // namespace pinwright

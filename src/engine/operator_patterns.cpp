@@ -1,0 +1,127 @@
+// The operator patterns in their fixed order, and the loop that offers a
+// statement to each in turn.
+
+#include "engine/operator_patterns.h"
+
+#include "engine/simulator.h"
+#include "evaluation/operators.h"
+#include "evaluation/references.h"
+#include "evaluation/text_scanners.h"
+#include "evaluation/typed_stores.h"
+
+namespace pinwright {
+
+namespace {
+
+std::int64_t no_effect(Simulator& sim, std::string_view, std::string_view)
+{
+    sim.registers.Declined = 0;
+    return 0;
+}
+
+// An explicit setup( call: execution restarts from here.
+std::int64_t setup_call(Simulator& sim, std::string_view, std::string_view)
+{
+    sim.executor.RestartLine = sim.lines.CurrentLine;
+    sim.executor.SetupPhase = true;
+    sim.registers.Declined = 0;
+    return 0;
+}
+
+std::int64_t assignment(Simulator& sim, std::string_view statement, std::string_view)
+{
+    return assign_operator(sim, statement);
+}
+
+std::int64_t increment(Simulator& sim, std::string_view statement, std::string_view)
+{
+    return increment_operator(sim, statement);
+}
+
+std::int64_t decrement(Simulator& sim, std::string_view statement, std::string_view)
+{
+    return decrement_operator(sim, statement);
+}
+
+std::int64_t arrow(Simulator& sim, std::string_view statement, std::string_view)
+{
+    return arrow_read(sim, statement);
+}
+
+// mod and fmod belong to the math functions; until those exist the entries
+// decline, so the text goes on to the later stages.
+std::int64_t math_function(Simulator& sim, std::string_view, std::string_view)
+{
+    return decline(sim);
+}
+
+// Entries after this index bind more tightly than a conditional expression.
+constexpr int kLastAssignmentEntry = 11;
+constexpr int kConditionalEntry = 38;
+
+}  // namespace
+
+const std::array<OperatorPattern, kOperatorPatternCount> OperatorPatterns = {{
+    {"loop(", no_effect},
+    {"setup(", setup_call},
+    {"+=", arith_operator},
+    {"-=", arith_operator},
+    {"&=", arith_operator},
+    {"|=", arith_operator},
+    {"*=", arith_operator},
+    {"/=", arith_operator},
+    {"<<=", arith_operator},
+    {">>=", arith_operator},
+    {"^=", arith_operator},
+    {"=", assignment},
+    {"++", increment},
+    {"--", decrement},
+    {"||", logic_operator},
+    {" or ", logic_operator},
+    {"&&", logic_operator},
+    {" and ", logic_operator},
+    {"^", logic_operator},
+    {"==", compare_operator},
+    {"!=", compare_operator},
+    {"<=", compare_operator},
+    {">=", compare_operator},
+    {"->", arrow},
+    {"&", arith_operator},
+    {"|", arith_operator},
+    {"<<", arith_operator},
+    {">>", arith_operator},
+    {"<", compare_operator},
+    {">", compare_operator},
+    {"+", arith_operator},
+    {"-", arith_operator},
+    {"*", arith_operator},
+    {"/", arith_operator},
+    {"%", arith_operator},
+    {"!", arith_operator},
+    {" not ", arith_operator},
+    {"~", logic_operator},
+    {"?", arith_operator},
+    {"mod", math_function},
+    {"fmod", math_function},
+}};
+
+std::int64_t apply_operator_patterns(Simulator& sim, std::string_view statement)
+{
+    ValueRegisters& reg = sim.registers;
+    reg.Declined = 1;
+    // A colon outside brackets is a label's, unless it belongs to c ? a : b.
+    const bool conditional = colon_is_conditional(statement);
+    if (!conditional && find_outside(":", statement).position > 0) return 0;
+    for (int i = 0; i < kOperatorPatternCount; ++i) {
+        // A conditional binds more loosely than every operator but the assignments.
+        if (conditional && i > kLastAssignmentEntry && i < kConditionalEntry) continue;
+        const OperatorPattern& entry = OperatorPatterns[static_cast<std::size_t>(i)];
+        if (statement.find(entry.pattern) == std::string_view::npos) continue;
+        reg.Declined = 0;
+        const std::int64_t result = entry.handler(sim, statement, entry.pattern);
+        if (reg.Declined == 0) return result;
+    }
+    return 0;
+}
+
+}  // namespace pinwright

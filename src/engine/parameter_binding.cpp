@@ -1,0 +1,334 @@
+// Parameters of a sketch function: the arguments are evaluated in the
+// caller's context, then each parameter is declared as a local of the
+// function's level and given its value. Arrays and reference parameters are
+// copied in and copied back at the return, so the function works on the
+// caller's variables.
+
+#include "engine/call_internal.h"
+
+#include "declarations/declarations.h"
+#include "declarations/subroutine_table.h"
+#include "declarations/type_keywords.h"
+#include "declarations/variable_table.h"
+#include "engine/control_flow_internal.h"
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/references.h"
+#include "evaluation/text_scanners.h"
+#include "evaluation/typed_stores.h"
+
+#include <array>
+#include <utility>
+#include <cmath>
+#include <cstdio>
+
+namespace pinwright {
+
+namespace {
+
+std::string header_line(const Simulator& sim, int tab, int line)
+{
+    const auto& lines = sim.lines.tabs[tab].lines;
+    if (line < 0 || line >= static_cast<int>(lines.size())) return {};
+    std::string text = without_line_number(sim, lines[line]);
+    if (const auto comment = text.find("//"); comment != std::string::npos) text.erase(comment);
+    return trim(text);
+}
+
+// The type code of the value a function declares it returns.
+int return_type_of(std::string_view head)
+{
+    const std::string words = trim(head.substr(0, head.find_last_of(" *&") == std::string_view::npos
+                                                      ? 0
+                                                      : head.find_last_of(" *&") + 1));
+    int code = 0;
+    std::size_t from = 0;
+    while (from < words.size()) {
+        auto end = words.find_first_of(" *&", from);
+        if (end == std::string::npos) end = words.size();
+        const int word_code = type_code(std::string_view(words).substr(from, end - from));
+        if (word_code == 32) code = 7;  // string
+        else if (word_code == 13 && code == 0) code = 4;  // unsigned alone
+        else if (word_code > 0 && word_code <= 12) code = word_code;
+        else if (word_code == 31 || word_code == 43 || word_code == 47 || word_code == 48) code = 4;
+        else if (word_code == 49) code = 5;
+        from = end + 1;
+    }
+    if (code == 3 && contains(words, "*")) code = 7;  // char* results are texts
+    if (code == 8) code = 6;
+    return code;
+}
+
+bool is_pointer_parameter(std::string_view parameter)
+{
+    return contains(parameter, "*") || trim(parameter).ends_with(']');
+}
+
+bool is_reference_parameter(std::string_view parameter) { return contains(parameter, "&"); }
+
+bool names_array(const Simulator& sim, const std::string& name)
+{
+    if (!is_plain_name(name)) return false;
+    return row_search(sim, name + "[0]").found() || row_search(sim, name + "[0][0]").found();
+}
+
+int level_bits(const Simulator& sim) { return sim.blocks.BlockLevel & static_cast<int>(kFlagLevelMask); }
+
+std::int64_t truncated(double x)
+{
+    if (std::isnan(x)) return 0;
+    if (x >= 9.2e18) return INT64_MAX;
+    if (x <= -9.2e18) return INT64_MIN;
+    return static_cast<std::int64_t>(x);
+}
+
+void store_value(Simulator& sim, int row, int index, const ArgumentValue& value)
+{
+    VariableEntry& entry = sim.variables.entry(row, index);
+    const bool floating = value.type == 6 || value.type == 8;
+    if (row == kFloatRow) {
+        entry.Float = floating ? value.real : static_cast<double>(value.value);
+        entry.Value = truncated(entry.Float);
+        return;
+    }
+    if (row == kStringRow) {
+        if (value.type == 7) entry.Text = value.str;
+        else if (value.type == 3) entry.Text = std::string(1, static_cast<char>(value.value));
+        else if (floating) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%g", value.real);
+            entry.Text = text;
+        } else entry.Text = std::to_string(value.value);
+        entry.Value = value.value;
+        return;
+    }
+    entry.Value = floating ? truncated(value.real) : value.value;
+    check_limits(sim, row, index, 0);
+}
+
+void copy_entry_values(VariableEntry& to, const VariableEntry& from)
+{
+    to.Value = from.Value;
+    to.Float = from.Float;
+    to.Text = from.Text;
+}
+
+// A new local entry with the values of an existing one.
+bool copy_to_local(Simulator& sim, const RowHit& from, const std::string& name)
+{
+    const VariableEntry source = sim.variables.entry(from.row, from.index);
+    const auto flags = (source.Flags & ~kFlagLevelMask) | static_cast<std::uint32_t>(level_bits(sim));
+    const int index = add_entry(sim, from.row, name, flags);
+    if (index == 0) return false;
+    copy_entry_values(sim.variables.entry(from.row, index), source);
+    return true;
+}
+
+void copy_array_in(Simulator& sim, const std::string& local, const std::string& source)
+{
+    for (int k = 0; k < kMaxRowEntries; ++k) {
+        const std::string element = "[" + std::to_string(k) + "]";
+        const RowHit hit = row_search(sim, source + element);
+        if (hit.found()) {
+            if (!copy_to_local(sim, hit, local + element)) return;
+            continue;
+        }
+        bool any = false;
+        for (int l = 0; l < kMaxRowEntries; ++l) {
+            const std::string inner = element + "[" + std::to_string(l) + "]";
+            const RowHit cell = row_search(sim, source + inner);
+            if (!cell.found()) break;
+            if (!copy_to_local(sim, cell, local + inner)) return;
+            any = true;
+        }
+        if (!any) return;
+    }
+}
+
+using RowCounts = std::array<int, kVariableRows + 1>;
+
+RowCounts row_counts(const Simulator& sim)
+{
+    RowCounts counts{};
+    for (int row = 1; row <= kVariableRows; ++row) counts[row] = sim.variables.EntryCount(row);
+    return counts;
+}
+
+// Gives the entries a declaration created their values: the parameter itself,
+// or the members of a structure copied from the argument's members.
+void fill_declared(Simulator& sim, const RowCounts& before, const std::string& name, const ArgumentValue& value)
+{
+    auto& table = sim.variables;
+    for (int row = 1; row <= kVariableRows; ++row) {
+        for (int index = before[row]; index < table.EntryCount(row); ++index) {
+            const std::string& entry_name = table.entry(row, index).Name();
+            if (entry_name == name) {
+                store_value(sim, row, index, value);
+            } else if (entry_name.starts_with(name + ".")) {
+                const RowHit member = row_search(sim, value.text + entry_name.substr(name.size()));
+                if (member.found()) copy_entry_values(table.entry(row, index), table.entry(member.row, member.index));
+            }
+        }
+    }
+}
+
+// The row a plain type word declares into, and whether it is unsigned; row 0 for others.
+std::pair<int, bool> row_of_type_word(std::string_view declaration)
+{
+    std::size_t from = 0;
+    std::pair<int, bool> found{0, false};
+    const std::string text(declaration);
+    while (from < text.size()) {
+        auto end = text.find_first_of(" *&", from);
+        if (end == std::string::npos) end = text.size();
+        switch (type_code(std::string_view(text).substr(from, end - from))) {
+            case 1: case 12: found.first = 1; break;
+            case 2: case 9: found.first = 2; break;
+            case 3: case 47: found.first = 3; break;
+            case 4: case 43: case 48: found.first = 4; break;
+            case 10: case 31: found = {4, true}; break;
+            case 13: if (found.first == 0) found.first = 4; found.second = true; break;
+            case 5: case 49: found.first = 5; break;
+            case 11: found = {5, true}; break;
+            case 6: case 8: found.first = 6; break;
+            case 7: case 32: found.first = 7; break;
+            default: break;
+        }
+        from = end + 1;
+    }
+    return found;
+}
+
+bool declared_anew(const Simulator& sim, const RowCounts& before, const std::string& name)
+{
+    for (int row = 1; row <= kVariableRows; ++row)
+        for (int index = before[row]; index < sim.variables.EntryCount(row); ++index)
+            if (sim.variables.entry(row, index).Name() == name) return true;
+    return false;
+}
+
+void declare_local(Simulator& sim, const std::string& declaration, const std::string& name, const ArgumentValue& value)
+{
+    const RowCounts before = row_counts(sim);
+    declare_line(sim, "local " + declaration);
+    if (!declared_anew(sim, before, name)) {
+        // The declaration keeps a name already declared at a level with the
+        // same level bits (16 levels apart); a recursive call needs its own.
+        const auto [row, is_unsigned] = row_of_type_word(declaration);
+        if (row != 0) {
+            auto flags = static_cast<std::uint32_t>(level_bits(sim));
+            if (is_unsigned) flags |= kFlagUnsigned;
+            if (contains(declaration, "const")) flags |= kFlagConst;
+            add_entry(sim, row, name, flags);
+        }
+    }
+    fill_declared(sim, before, name, value);
+}
+
+void bind_pointer(Simulator& sim, const std::string& parameter, const std::string& name, const ArgumentValue& value)
+{
+    // A char pointer given a text holds that text; any other pointer names
+    // the variable it points to (a String entry whose text is that name).
+    const bool text = contains(parameter, "char") && (value.type == 7 || value.type == 3);
+    ArgumentValue pointer = value;
+    pointer.type = 7;
+    pointer.str = text ? value.str : value.text;
+    if (text && value.type == 3 && value.str.empty()) pointer.str = std::string(1, static_cast<char>(value.value));
+    declare_local(sim, "String " + name, name, pointer);
+}
+
+std::string without_reference_mark(std::string parameter)
+{
+    std::erase(parameter, '&');
+    return trim(parameter);
+}
+
+}  // namespace
+
+std::string without_default(std::string_view parameter)
+{
+    return trim(parameter.substr(0, parameter.find('=')));
+}
+
+std::string parameter_name(std::string_view parameter)
+{
+    std::string text = without_default(parameter);
+    if (const auto bracket = text.find('['); bracket != std::string::npos) text = trim(text.substr(0, bracket));
+    const auto cut = text.find_last_of(" *&");
+    return cut == std::string::npos ? text : trim(text.substr(cut + 1));
+}
+
+FunctionHeader read_header(Simulator& sim, const Subroutine& function)
+{
+    FunctionHeader header;
+    header.text = header_line(sim, function.tab, function.line);
+    if (!contains(header.text, ")")) {
+        header.text += " " + header_line(sim, function.tab, function.line + 1);
+        header.extra_lines = 1;
+    }
+    const ArgSplit split = split_args(header.text, "(", ")");
+    header.params = split.args;
+    if (header.params.size() == 1 && (trim(header.params[0]) == "void" || trim(header.params[0]).empty()))
+        header.params.clear();
+    header.return_type = return_type_of(split.head);
+    return header;
+}
+
+bool evaluate_arguments(Simulator& sim, const FunctionHeader& header, const std::vector<std::string>& args,
+                        std::vector<ArgumentValue>& values)
+{
+    values.clear();
+    for (std::size_t k = 0; k < header.params.size(); ++k) {
+        const std::string& parameter = header.params[k];
+        ArgumentValue value;
+        if (k < args.size()) value.text = trim(args[k]);
+        else if (const auto equals = parameter.find('='); equals != std::string::npos)
+            value.text = trim(std::string_view(parameter).substr(equals + 1));
+        else value.text = "0";  // a missing argument
+
+        if (is_pointer_parameter(parameter) && names_array(sim, value.text)) {
+            value.array = true;
+            values.push_back(std::move(value));
+            continue;
+        }
+        if (is_reference_parameter(parameter)) value.target = element_name(sim, value.text);
+        const int level = sim.blocks.BlockLevel;
+        const int line = sim.lines.CurrentLine;
+        const int tab = sim.lines.CurrentTab;
+        value.value = evaluate_argument(sim, value.text);
+        value.type = sim.registers.ResultType;
+        value.real = sim.registers.FloatResult;
+        value.str = sim.registers.TextResult;
+        if (sim.blocks.BlockLevel != level || sim.lines.CurrentLine != line || sim.lines.CurrentTab != tab)
+            return false;
+        values.push_back(std::move(value));
+    }
+    return true;
+}
+
+void bind_parameters(Simulator& sim, const FunctionHeader& header, const std::vector<ArgumentValue>& values)
+{
+    auto& write_backs = sim.calls.WriteBacks[sim.blocks.BlockLevel];
+    for (std::size_t k = 0; k < header.params.size() && k < values.size(); ++k) {
+        const std::string parameter = without_default(header.params[k]);
+        const std::string name = parameter_name(parameter);
+        const ArgumentValue& value = values[k];
+        if (name.empty()) continue;
+        if (value.array) {
+            // Under its own name the caller's array is seen directly.
+            if (name == value.text) continue;
+            copy_array_in(sim, name, value.text);
+            write_backs.push_back({name, value.text, true});
+        } else if (is_pointer_parameter(parameter)) {
+            bind_pointer(sim, parameter, name, value);
+        } else if (is_reference_parameter(parameter)) {
+            if (name == value.target) continue;
+            declare_local(sim, without_reference_mark(parameter), name, value);
+            if (!value.target.empty()) write_backs.push_back({name, value.target, false});
+        } else {
+            declare_local(sim, parameter, name, value);
+        }
+    }
+}
+
+}  // namespace pinwright

@@ -1,0 +1,72 @@
+// Passing over a block that is not executed: counts braces line by line and
+// leaves the position on the line of the block's closing brace.
+
+#include "engine/control_flow.h"
+#include "engine/control_flow_internal.h"
+
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "evaluation/text_scanners.h"
+#include "source/program_lines.h"
+#include "source/string_pool.h"
+
+#include <algorithm>
+
+namespace pinwright {
+
+namespace {
+
+constexpr int kMaxMissingClosers = 10;
+
+// A "} else {" line at the skipped block's own depth: its else part runs.
+bool enters_else(const std::string& line, std::string_view stop_word, int depth)
+{
+    return contains(line, stop_word) && contains(line, "{") && trim(line).starts_with('}') && depth <= 1;
+}
+
+void report_missing_end(Simulator& sim, int start_line, const std::string& start_text)
+{
+    report_error(sim, "Sketch Error - missing end bracket for Line " + std::to_string(start_line + 1) + ": " +
+                          start_text);
+}
+
+}  // namespace
+
+void skip_block(Simulator& sim, std::string_view text, int depth, std::string_view stop_word)
+{
+    auto& blocks = sim.blocks;
+    const int start_line = sim.lines.CurrentLine;
+    const std::string line = get_line(sim);
+    std::string piece = trim(text);
+    if (contains(line, "}") && contains(line, "else")) piece = text_after(line, "else");
+
+    if (!contains(piece, "{")) {
+        // A body of one statement on the header's own line ends the skip at once.
+        if (piece.ends_with(';') || line.ends_with(';')) return;
+        if (sim.lines.CurrentLine < last_line(sim)) next_line(sim);
+        while (trim(get_line(sim)).empty() && sim.lines.CurrentLine < last_line(sim)) next_line(sim);
+        depth = count_braces(get_line(sim), depth);
+    } else {
+        depth = count_braces(piece, depth);
+        if (depth == 0 && !piece.starts_with('}')) return;
+    }
+
+    while (depth > 0) {
+        if (sim.lines.CurrentLine >= last_line(sim)) {
+            report_missing_end(sim, start_line, line);
+            return;
+        }
+        next_line(sim);
+        const std::string current = get_line(sim);
+        depth = count_braces(current, depth);
+        if (enters_else(current, stop_word, depth)) {
+            blocks.BlockKind[blocks.BlockLevel] = kIfElse;
+            raise_level(sim);
+            blocks.PositionSet = true;
+            return;
+        }
+    }
+    for (int missing = std::min(-depth, kMaxMissingClosers); missing > 0; --missing) execute_pooled(sim, "}");
+}
+
+}  // namespace pinwright

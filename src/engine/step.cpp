@@ -1,0 +1,220 @@
+#include "engine/step.h"
+
+#include "engine/breakpoints.h"
+#include "engine/call_function.h"
+#include "engine/control_flow.h"
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "engine/trace_log.h"
+#include "source/sketch_loading.h"
+#include "source/statement_splitter.h"
+
+#include <cstdio>
+
+namespace pinwright {
+
+namespace {
+
+constexpr int kStepOutInterval = 10;  // ms between ticks of a step over / step out
+
+bool has_lines(const Simulator& sim, int tab) { return !sim.lines.tabs[tab].lines.empty(); }
+
+void report_no_sketch(Simulator& sim, const char* action)
+{
+    stop_running(sim);
+    report_error(sim, std::string("Sketch Error - Please load a sketch first before performing a ") + action);
+}
+
+// The statement on the current line, with the values of finished calls put in.
+void execute_current_line(Simulator& sim)
+{
+    std::string line = real_line(sim);
+    if (!substitute_pending_calls(sim, line)) {
+        FindNextLine(sim);
+        return;
+    }
+    const int level = sim.blocks.BlockLevel;
+    execute_line(sim, line);
+    // A return lowers the level and keeps the caller's records with their values.
+    if (sim.blocks.BlockLevel >= level) forget_pending_calls(sim, sim.blocks.BlockLevel);
+    write_trace(sim, line, 1, sim.run.SimMicros);
+}
+
+void advance_position(Simulator& sim)
+{
+    if (sim.blocks.PositionSet) {
+        sim.blocks.PositionSet = false;
+        return;
+    }
+    if (sim.preprocessor.ReprocessLine) {
+        // A skipped #if branch stopped on its #else or #elif: that line runs next.
+        sim.preprocessor.ReprocessLine = 0;
+        return;
+    }
+    const int level = sim.blocks.BlockLevel;
+    if (level >= 0 && level < kBlockLevels && sim.splitter.StatementColumn[level] == 0) {
+        next_line(sim);
+        if (!CodeLine(sim)) FindNextLine(sim);
+    }
+}
+
+void finish_step_out(Simulator& sim)
+{
+    auto& run = sim.run;
+    run.StepOutMode = false;
+    run.TargetLevel = 0;
+    sim.lines.FollowLine = true;
+    sim.host.refresh();
+    stop_running(sim);
+}
+
+}  // namespace
+
+void Step1ClickNoUpdate(Simulator& sim)
+{
+    sim.pool.clear_counts();
+    sim.executor.ExecCount = 0;
+    sim.registers.CastType = -1;
+    sim.errors.ErrorLine = -1;
+    // Scripted commands of a unit test are run here once the test runner exists.
+    sim.run.activity_countdown = 2;
+
+    if (!has_lines(sim, sim.lines.CurrentTab)) {
+        report_no_sketch(sim, "single step");
+        return;
+    }
+    sim.registers.TextResult.clear();
+    if (sim.lines.CurrentLine > 0 && !CodeLine(sim)) {
+        FindNextLine(sim);
+        return;
+    }
+    // Serial events and timer interrupts are entered here once they exist.
+    if (!sim.InBlockComment) execute_current_line(sim);
+    count_down_loop_body(sim);
+    ++sim.run.SimMicros;
+    advance_position(sim);
+}
+
+void Step1Click(Simulator& sim)
+{
+    sim.host.select_listing_line(sim.lines.CurrentTab, sim.lines.CurrentLine);
+    Step1ClickNoUpdate(sim);
+    sim.host.refresh();
+}
+
+void StepOverClick(Simulator& sim)
+{
+    if (!has_lines(sim, 1)) {
+        report_no_sketch(sim, "step over");
+        return;
+    }
+    auto& run = sim.run;
+    if (run.StepOutMode) return;
+    sim.lines.FollowLine = false;
+    const int level = sim.blocks.BlockLevel;
+    run.TargetLine = sim.lines.CurrentLine;
+    Step1Click(sim);
+    const int now = sim.blocks.BlockLevel;
+    if (now > level && now > 1 && sim.blocks.BlockKind[now - 1] == kFunctionBody) {
+        run.TargetLevel = level + 1;
+        StepOutOfClick(sim);
+        return;
+    }
+    sim.lines.FollowLine = true;
+    sim.host.refresh();
+}
+
+void StepOutOfClick(Simulator& sim)
+{
+    if (!has_lines(sim, 1)) {
+        stop_running(sim);
+        report_error(sim, "Sketch Error - Please load a sketch first before performing a step out of");
+        return;
+    }
+    auto& run = sim.run;
+    if (run.TargetLevel < 1) run.TargetLevel = sim.blocks.BlockLevel;
+    run.StepOutSteps = 0;
+    run.StepOutMode = true;
+    if (run.TargetLevel != 0) {
+        sim.lines.FollowLine = false;
+        run.timer_interval = kStepOutInterval;
+        run.timer_enabled = true;
+    }
+}
+
+void AutoStepClick(Simulator& sim)
+{
+    auto& run = sim.run;
+    run.Running = !run.Running;
+    run.activity_countdown = run.Running ? 2 : 20;
+    if (run.AutoStep <= 0) run.AutoStep = 2;
+    run.timer_interval = run.AutoStep;
+    run.timer_enabled = run.Running;
+    const bool fastest = run.timer_enabled && run.timer_interval <= 1;
+    sim.lines.FollowLine = !fastest;
+    if (fastest) sim.host.set_status(2, "Running");
+    sim.host.refresh();
+}
+
+void AbortClick(Simulator& sim)
+{
+    auto& run = sim.run;
+    stop_running(sim);
+    run.activity_countdown = 0;
+    run.StepOutMode = false;
+    sim.lines.FollowLine = true;
+    sim.host.refresh();
+}
+
+void Timer1Timer(Simulator& sim)
+{
+    auto& run = sim.run;
+    if (run.RunPause >= 1) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d.%ds", run.RunPause / 2, (run.RunPause % 2) * 5);
+        sim.host.set_status(3, text);
+        return;
+    }
+    if (!run.StepOutMode || run.Running) {
+        Step1Click(sim);
+        run.activity_countdown = 12;
+    } else {
+        if (sim.blocks.BlockLevel < run.TargetLevel || run.StepOutSteps >= kStepOutLimit) {
+            if (sim.lines.CurrentLine == run.TargetLine) {
+                Step1Click(sim);
+                sim.host.select_listing_line(sim.lines.CurrentTab, sim.lines.CurrentLine);
+                run.StepOutSteps = kStepOutLimit;
+            }
+            finish_step_out(sim);
+        } else {
+            Step1Click(sim);
+            sim.host.select_listing_line(sim.lines.CurrentTab, sim.lines.CurrentLine);
+        }
+        ++run.StepOutSteps;
+    }
+    check_breakpoints(sim);
+}
+
+void HalfsTimer(Simulator& sim)
+{
+    check_sketch_changed(sim);
+    auto& run = sim.run;
+    run.half_second_odd = !run.half_second_odd;
+    if (!run.half_second_odd && run.RunPause > 0) --run.RunPause;
+}
+
+void SetNextStatement1Click(Simulator& sim, int line, int shown_tab)
+{
+    const int level = sim.blocks.BlockLevel;
+    if (level >= 0 && level < kBlockLevels) {
+        sim.splitter.StatementColumn[level] = 0;
+        sim.blocks.BodyBudget[level] = 0;
+    }
+    sim.blocks.PendingForText.clear();
+    sim.lines.CurrentLine = line;
+    select_tab(sim, shown_tab);
+    if (line == 0) sim.blocks.BlockLevel = 0;
+    sim.host.refresh();
+}
+
+}  // namespace pinwright

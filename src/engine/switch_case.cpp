@@ -1,0 +1,78 @@
+// switch: the lines of the block are scanned for the case whose label equals
+// the value; execution then goes on from that line and falls through the
+// following cases until a break.
+
+#include "engine/control_flow.h"
+#include "engine/control_flow_internal.h"
+
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/text_scanners.h"
+#include "source/program_lines.h"
+#include "source/string_pool.h"
+
+namespace pinwright {
+
+namespace {
+
+// The line holds "case <label>: <statement>" and the label has the value.
+bool case_matches(Simulator& sim, const std::string& line, std::int64_t value, std::string& statement)
+{
+    const auto word = line.find("case");
+    const auto colon = line.find(':', word);
+    if (word == std::string::npos || colon == std::string::npos) return false;
+    const std::string label = trim(std::string_view(line).substr(word + 4, colon - word - 4));
+    statement = trim(std::string_view(line).substr(colon + 1));
+    if (label.empty()) return false;
+    return evaluate_argument(sim, label) == value;
+}
+
+}  // namespace
+
+std::int64_t switch_statement(Simulator& sim, std::string_view text)
+{
+    auto& blocks = sim.blocks;
+    const int level = blocks.BlockLevel;
+    if (!valid_level(level)) return 0;
+    blocks.BlockKind[level] = kSwitchBlock;
+    blocks.BlockStartLine[level] = sim.lines.CurrentLine;
+    if (!raise_level(sim)) return 0;
+    const std::int64_t value = evaluate_argument(sim, bracketed_part(text));
+    if (!contains(text, "{")) {
+        if (sim.lines.CurrentLine < last_line(sim)) next_line(sim);
+        const std::string line = get_line(sim);
+        if (!contains(line, "{")) {
+            report_error(sim, "Sketch Error - Error - no opening bracket for switch {" + line);
+            return 0;
+        }
+    }
+    int depth = 1;
+    while (true) {
+        const std::string line = get_line(sim);
+        std::string statement;
+        if (depth == 1 && contains(line, "case") && contains(line, ":") &&
+            case_matches(sim, line, value, statement)) {
+            if (!statement.empty()) execute_pooled(sim, statement);
+            sim.splitter.StatementColumn[blocks.BlockLevel] = 0;
+            return 0;
+        }
+        if (sim.lines.CurrentLine >= last_line(sim)) {
+            report_error(sim, "Sketch Error - missing end bracket for Line " +
+                                  std::to_string(blocks.BlockStartLine[level] + 1) + ": switch");
+            return 0;
+        }
+        next_line(sim);
+        const std::string next = get_line(sim);
+        if (contains(next, "{") && !contains(next, "}")) ++depth;
+        if (contains(next, "}") && !contains(next, "{")) --depth;
+        if (depth == 0 || (depth == 1 && contains(next, "default"))) {
+            // No case matched: the position rests on the closing brace, or on
+            // the default line, which then runs as a labelled statement.
+            blocks.PositionSet = true;
+            return 0;
+        }
+    }
+}
+
+}  // namespace pinwright

@@ -1,0 +1,28 @@
+#pragma once
+// The daily trace file: one record per executed line, with the time, the line
+// number and the levels of all pins; stores and libraries add to the record.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pinwright {
+
+class Simulator;
+
+struct TraceState {
+    bool TraceOn = false;  // "Trace On": nothing is written while it is off
+};
+
+// "Trace <year>-<month>-<day>.txt".
+std::string trace_file_name(int year, int month, int day);
+// One hexadecimal digit per four pins, from the levels last given to the pins.
+std::string trace_pin_digits(const Simulator& sim);
+
+// A record that continues the current line: pin digits, ",", the text.
+void write_trace(Simulator& sim, std::string_view text);
+// Kind 1 starts a new line with "<micros>us,<line>, "; kind 2 also ends it.
+// Kind 0 is the continuing record above (sim_micros is then not used).
+void write_trace(Simulator& sim, std::string_view text, int kind, std::int64_t sim_micros);
+
+}  // namespace pinwright

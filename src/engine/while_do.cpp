@@ -1,0 +1,103 @@
+// while and do loops. The header of a while loop is executed again each time
+// its body ends; a do loop's closing brace evaluates its condition (close_block).
+
+#include "engine/control_flow.h"
+#include "engine/control_flow_internal.h"
+
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/text_scanners.h"
+#include "source/program_lines.h"
+#include "source/string_pool.h"
+
+namespace pinwright {
+
+namespace {
+
+// A body in braces on the header's own line, "while (c) { a; b; }": run
+// whole here, and the rest of the line is consumed.
+bool one_line_body(Simulator& sim, bool condition)
+{
+    const std::string line = get_line(sim);
+    const auto open = line.find('{');
+    const auto close = line.rfind('}');
+    if (open == std::string::npos || close == std::string::npos || close < open) return false;
+    auto& blocks = sim.blocks;
+    const int level = blocks.BlockLevel;
+    if (!condition) {
+        sim.splitter.DoWhileLine[level] = -1;
+        sim.splitter.SkipRest = true;
+        return true;
+    }
+    blocks.BlockStartLine[level] = sim.lines.CurrentLine;
+    const std::string body = trim(std::string_view(line).substr(open + 1, close - open - 1));
+    if (!raise_level(sim)) return true;
+    blocks.BlockStartLine[level + 1] = sim.lines.CurrentLine;
+    if (!body.empty()) execute_pooled(sim, body);
+    if (blocks.BlockLevel > level + 1) {
+        // The body called a sketch function: a budget of one statement
+        // brings the position back to the header once the call has returned.
+        blocks.BodyBudget[level + 1] = 1;
+        sim.splitter.SkipRest = false;  // an if of this body must not cut the function's first line
+        return true;
+    }
+    if (blocks.BlockLevel == level + 1) leave_level(sim);
+    sim.splitter.SkipRest = true;
+    // A break in the body has closed the loop.
+    if (blocks.BlockLevel == level && blocks.BlockKind[level] == kWhileLoop) {
+        sim.lines.CurrentLine = blocks.BlockStartLine[level];
+        blocks.PositionSet = true;  // the header runs again
+    }
+    return true;
+}
+
+}  // namespace
+
+std::int64_t while_statement(Simulator& sim, std::string_view text)
+{
+    auto& blocks = sim.blocks;
+    const int level = blocks.BlockLevel;
+    if (!valid_level(level)) return 0;
+    blocks.BlockTab[level] = sim.lines.CurrentTab;
+    blocks.BlockKind[level] = kWhileLoop;
+    const bool condition = evaluate_condition(sim, text) != 0;
+    if (blocks.BlockLevel != level || sim.lines.CurrentLine != blocks.ConditionLine) return 0;
+    if (level < kWhileLevels) blocks.WhileResult[level] = condition;
+    if (one_line_body(sim, condition)) return 0;
+    take_branch(sim, text, condition ? -1 : 0);
+    return 0;
+}
+
+std::int64_t do_statement(Simulator& sim, std::string_view text)
+{
+    auto& blocks = sim.blocks;
+    const int level = blocks.BlockLevel;
+    if (!valid_level(level)) return 0;
+    blocks.BlockStartLine[level] = sim.lines.CurrentLine;
+    blocks.BlockKind[level] = kDoLoop;
+    if (!raise_level(sim)) return 0;
+    sim.calls.PendingCalls[blocks.BlockLevel].clear();
+    const std::string rest = trim(text);
+    if (!contains(rest, "{")) {
+        FindNextLine(sim);
+        if (contains(get_line(sim), "{")) return 0;
+    }
+    if (contains(rest, "while")) {
+        // do ... while on one line: the body, then the condition decides
+        // whether the line runs again.
+        const auto at = rest.find("while");
+        std::string body = trim(std::string_view(rest).substr(0, at));
+        if (body.starts_with('{')) body.erase(0, 1);
+        if (body.ends_with('}')) body.pop_back();
+        execute_pooled(sim, body);
+        while (blocks.BlockLevel > level) leave_level(sim);
+        const std::string condition = bracketed_part(std::string_view(rest).substr(at + 5));
+        if (is_true(sim, evaluate_argument(sim, condition))) blocks.PositionSet = true;
+        return 0;
+    }
+    const std::string after = text_after(rest, "{");
+    if (!after.empty()) execute_pooled(sim, after);
+    return 0;
+}
+
+}  // namespace pinwright

@@ -1,0 +1,356 @@
+// The arithmetic and bitwise operators, the compound assignments, address-of
+// and the conditional expression. Each splits the text at one occurrence of
+// its operator and combines the two operand values.
+
+#include "evaluation/operators.h"
+
+#include "declarations/variable_table.h"
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/text_scanners.h"
+#include "evaluation/typed_stores.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <span>
+
+namespace pinwright {
+
+namespace {
+
+struct Occurrence {
+    std::size_t at;
+    std::string_view op;
+};
+
+struct Pieces {
+    std::string left;
+    std::string right;
+    std::string_view op;
+};
+
+bool in_product_group(std::string_view op) { return op == "*" || op == "/" || op == "%"; }
+
+// Top-level occurrences in text order. "*", "/" and "%" share one list, so
+// that a * b / c splits at the "/" and is (a * b) / c, as in C++.
+std::vector<Occurrence> occurrences(std::string_view op, std::string_view text)
+{
+    std::vector<Occurrence> found;
+    const std::string_view group[] = {"*", "/", "%"};
+    const std::string_view single[] = {op};
+    using Members = std::span<const std::string_view>;
+    for (std::string_view member : in_product_group(op) ? Members(group) : Members(single))
+        for (std::size_t at : top_level_positions(member, text)) found.push_back({at, member});
+    std::sort(found.begin(), found.end(),
+              [](const Occurrence& a, const Occurrence& b) { return a.at < b.at; });
+    return found;
+}
+
+Pieces pieces_at(std::string_view text, const Occurrence& o)
+{
+    return {trim(text.substr(0, o.at)), trim(text.substr(o.at + o.op.size())), o.op};
+}
+
+bool starts_operand(std::string_view right)
+{
+    const unsigned char c = static_cast<unsigned char>(right.front());
+    return c > '/' || c == ' ' || c == '(' || c == '-';
+}
+
+// Whether the text before an operator ends in another operator, which makes
+// the one found a sign. A closing bracket ends an operand, and so does a
+// postfix ++ or --.
+bool ends_in_operator(std::string_view left)
+{
+    if (left.empty() || std::string_view("!%&*+,-./:<=>?^|~(").find(left.back()) == std::string_view::npos)
+        return false;
+    return !(left.ends_with("++") || left.ends_with("--"));
+}
+
+// The last occurrence that is a binary operator; nothing when every one
+// follows another operator (a * -b is left to the "*" pattern).
+std::optional<Pieces> choose_split(std::string_view text, const std::vector<Occurrence>& found)
+{
+    const Pieces last = pieces_at(text, found.back());
+    if (last.right.empty() || !starts_operand(last.right)) return std::nullopt;
+    if (!ends_in_operator(last.left)) return last;
+    for (std::size_t j = found.size() - 1; j-- > 0;) {
+        Pieces earlier = pieces_at(text, found[j]);
+        if (!ends_in_operator(earlier.left)) return earlier;
+    }
+    return std::nullopt;
+}
+
+std::string_view base_operator(std::string_view op)
+{
+    if (op.size() >= 2 && op.ends_with('=')) op.remove_suffix(1);
+    return op;
+}
+
+bool is_compound(std::string_view op) { return base_operator(op).size() != op.size(); }
+
+std::int64_t wrapping(std::uint64_t value) { return static_cast<std::int64_t>(value); }
+
+// Counts outside 0..63 shift every bit out.
+std::int64_t shift_left(std::int64_t value, std::int64_t count)
+{
+    if (count < 0 || count > 63) return 0;
+    return wrapping(static_cast<std::uint64_t>(value) << count);
+}
+
+// Rounds toward minus infinity, as l / 2^r would when taken downwards.
+std::int64_t shift_right(std::int64_t value, std::int64_t count)
+{
+    if (count < 0 || count > 63) return value < 0 ? -1 : 0;
+    return value >> count;
+}
+
+std::int64_t divide(Simulator& sim, std::int64_t l, std::int64_t r)
+{
+    if (r == 0) {
+        report_error(sim, "Sketch Error - divide by zero");
+        return 0;
+    }
+    if (r == -1) return wrapping(0 - static_cast<std::uint64_t>(l));
+    return l / r;
+}
+
+std::int64_t remainder_of(std::int64_t l, std::int64_t r)
+{
+    if (r == 0) throw EvaluationFailure("remainder of a division by zero");
+    if (r == -1) return 0;
+    return l % r;
+}
+
+std::string float_text(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// An operand's part of a concatenated text.
+std::string text_piece(const Operand& op)
+{
+    if (op.type == 3) return std::string(1, static_cast<char>(op.value));
+    if (op.floating) return float_text(op.real);
+    if (op.type == 7 || op.type == 18) return op.text;
+    return std::to_string(op.value);
+}
+
+// The left side of a concatenation: its text, or its value when it has none.
+std::string left_piece(const Operand& op)
+{
+    std::string text = op.type == 7 ? op.text : op.type == 3 ? text_piece(op) : "";
+    if (text.empty() && op.value != 0) text = std::to_string(op.value);
+    return text;
+}
+
+void set_text_result(ValueRegisters& reg, const std::string& text)
+{
+    reg.TextResult = text;
+    reg.StringResultFlag = 1;
+    reg.ResultType = 7;
+}
+
+std::int64_t string_mode(Simulator& sim, const Pieces& p, const Operand& l, const Operand& r)
+{
+    const std::string text = left_piece(l) + text_piece(r);
+    set_text_result(sim.registers, text);
+    if (p.op == "+=") {
+        store_string(sim, p.left, text);
+        set_text_result(sim.registers, text);
+    }
+    return 0;
+}
+
+std::int64_t integer_value(Simulator& sim, std::string_view base, std::int64_t l, std::int64_t r)
+{
+    const std::uint64_t a = static_cast<std::uint64_t>(l);
+    const std::uint64_t b = static_cast<std::uint64_t>(r);
+    if (base == "+") return wrapping(a + b);
+    if (base == "-") return wrapping(a - b);
+    if (base == "*") return wrapping(a * b);
+    if (base == "&") return wrapping(a & b);
+    if (base == "|") return wrapping(a | b);
+    if (base == "^") return wrapping(a ^ b);
+    if (base == "<<") return shift_left(l, r);
+    if (base == ">>") return shift_right(l, r);
+    if (base == "/") return divide(sim, l, r);
+    if (base == "%") return remainder_of(l, r);
+    if (base == "!" || base == " not ") return r == 0 ? 1 : 0;
+    return 0;
+}
+
+std::int64_t integer_mode(Simulator& sim, const Pieces& p, const Operand& l, const Operand& r)
+{
+    ValueRegisters& reg = sim.registers;
+    const std::string_view base = base_operator(p.op);
+    const std::int64_t value = integer_value(sim, base, l.value, r.value);
+    const int type = std::max(integer_code(l.type), integer_code(r.type));
+    reg.ResultType = type;
+    if (p.op == "+" && r.type == 7 && !r.text.empty()) {
+        // A number followed by a String: the sum is also the joined text.
+        set_text_result(reg, left_piece(l) + r.text);
+        return value;
+    }
+    if (is_compound(p.op)) {
+        store_reference(sim, p.left, value);
+        reg.ResultType = type;
+    }
+    return value;
+}
+
+Operand as_integer(const Operand& op)
+{
+    if (!op.floating) return op;
+    Operand whole = op;
+    whole.value = truncate_to_int(op.real);
+    whole.type = 4;
+    whole.floating = false;
+    return whole;
+}
+
+void set_float_result(ValueRegisters& reg, double value)
+{
+    reg.FloatResult = value;
+    reg.ResultType = 6;
+}
+
+std::int64_t float_mode(Simulator& sim, const Pieces& p, const Operand& l, const Operand& r)
+{
+    ValueRegisters& reg = sim.registers;
+    const std::string_view base = base_operator(p.op);
+    if (base == "!" || base == " not ") {
+        reg.ResultType = 4;
+        return r.real == 0.0 ? 1 : 0;
+    }
+    // Float results exist for + - * / and their compound forms; the others
+    // work on the values truncated to integers.
+    if (!(base == "+" || base == "-" || base == "*" || base == "/"))
+        return integer_mode(sim, p, as_integer(l), as_integer(r));
+    double result = 0.0;
+    if (base == "+") result = l.real + r.real;
+    if (base == "-") result = l.real - r.real;
+    if (base == "*") result = l.real * r.real;
+    if (base == "/") {
+        if (r.real == 0.0)
+            report_error(sim, "Sketch Error - divide by zero");
+        else
+            result = l.real / r.real;
+    }
+    const std::int64_t value = truncate_to_int(result);
+    set_float_result(reg, result);
+    if (is_compound(p.op)) {
+        store_reference(sim, p.left, value);
+        set_float_result(reg, result);
+    }
+    return value;
+}
+
+std::int64_t combine(Simulator& sim, const Pieces& p)
+{
+    const std::string_view op = p.op;
+    // A missing left operand is 0 for a sign; ! and " not " have none.
+    const bool unary = op == "!" || op == " not " || (p.left.empty() && (op == "-" || op == "+"));
+    Operand l;
+    if (!unary) l = evaluate_operand(sim, p.left);
+    const Operand r = evaluate_operand(sim, p.right);
+    if (!unary && l.type == 7 && (op == "+" || op == "+=")) return string_mode(sim, p, l, r);
+    if (l.floating || r.floating) return float_mode(sim, p, l, r);
+    return integer_mode(sim, p, l, r);
+}
+
+// &name is the name itself, held as a text: that is what a pointer stores.
+// &name[i] of a String or char array is its text from position i on; of a
+// float array, the element.
+std::int64_t address_of(Simulator& sim, const std::string& target)
+{
+    std::string text = target;
+    const std::size_t open = target.find('[');
+    if (open != std::string::npos) {
+        const std::string name = trim(std::string_view(target).substr(0, open));
+        const std::size_t close = std::min(target.find(']', open), target.size());
+        const std::int64_t index = evaluate_argument(sim, target.substr(open + 1, close - open - 1));
+        const std::string element = name + "[" + std::to_string(index) + "]";
+        const VariableTable& table = sim.variables;
+        const RowHit string_hit = table.find_in_row(kStringRow, name);
+        if (string_hit.found()) {
+            const std::string& whole = table.entry(kStringRow, string_hit.index).Text;
+            const std::size_t from = static_cast<std::size_t>(std::clamp<std::int64_t>(
+                index, 0, static_cast<std::int64_t>(whole.size())));
+            text = whole.substr(from);
+        } else if (table.find_in_row(kCharRow, name + "[0]").found()) {
+            text = char_array_text(sim, name, static_cast<int>(std::clamp<std::int64_t>(index, 0, kMaxRowEntries)));
+        } else if (table.find_in_row(kFloatRow, name + "[0]").found()) {
+            return find_var(sim, element);
+        } else {
+            text = element;
+        }
+    }
+    set_text_result(sim.registers, text);
+    return 0;
+}
+
+// The ":" that pairs with the first "?" before it: conditionals nested in the
+// true branch take their colons first.
+std::size_t matching_colon(std::string_view rest)
+{
+    std::vector<Occurrence> marks;
+    for (std::size_t at : top_level_positions("?", rest)) marks.push_back({at, "?"});
+    for (std::size_t at : top_level_positions(":", rest)) marks.push_back({at, ":"});
+    std::sort(marks.begin(), marks.end(),
+              [](const Occurrence& a, const Occurrence& b) { return a.at < b.at; });
+    int depth = 0;
+    for (const Occurrence& m : marks) {
+        if (m.op == "?") ++depth;
+        else if (depth-- == 0) return m.at;
+    }
+    return std::string_view::npos;
+}
+
+std::int64_t conditional(Simulator& sim, const std::string& condition, const std::string& rest)
+{
+    const Operand c = evaluate_operand(sim, condition);
+    const bool truth = c.floating ? c.real != 0.0 : c.value != 0;
+    std::size_t colon = matching_colon(rest);
+    if (colon == std::string::npos) colon = rest.find(':');
+    if (colon == std::string::npos) {
+        if (truth) return evaluate_argument(sim, rest);
+        sim.registers.ResultType = 4;
+        return 0;
+    }
+    const std::string_view branches(rest);
+    return evaluate_argument(sim, truth ? branches.substr(0, colon) : branches.substr(colon + 1));
+}
+
+}  // namespace
+
+std::int64_t arith_operator(Simulator& sim, std::string_view statement, std::string_view op)
+{
+    const std::string text = cut_at_semicolon(statement);
+    const std::vector<Occurrence> found = occurrences(op, text);
+    if (found.empty()) return decline(sim);
+    const int comma = find_outside(",", text).position;
+    if (comma > 0 && static_cast<std::size_t>(comma - 1) < found.front().at) return decline(sim);
+
+    std::int64_t result = 0;
+    if (op == "?") {
+        // The first "?" heads the conditional; its branches may hold more.
+        const Pieces p = pieces_at(text, found.front());
+        if (p.right.empty()) return decline(sim);
+        result = conditional(sim, p.left, p.right);
+    } else {
+        const std::optional<Pieces> p = choose_split(text, found);
+        if (!p) return decline(sim);
+        // "* p" with nothing before it is a dereference, not a product.
+        if (p->left.empty() && p->op == "*" && text.find(' ') != std::string::npos) return decline(sim);
+        result = (p->left.empty() && p->op == "&") ? address_of(sim, p->right) : combine(sim, *p);
+    }
+    sim.registers.Declined = 0;
+    return result;
+}
+
+}  // namespace pinwright

@@ -1,0 +1,76 @@
+#include "evaluation/typed_stores.h"
+
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/text_scanners.h"
+
+#include <array>
+
+namespace pinwright {
+
+namespace {
+
+std::int64_t decline(Simulator& sim)
+{
+    sim.registers.Declined = 1;
+    return -1;
+}
+
+// A comparison operator at top level at or before the first "=" makes the text a comparison.
+bool is_comparison(const std::string& text, int assign_position)
+{
+    static constexpr std::array<std::string_view, 4> comparisons = {"==", "!=", "<=", ">="};
+    for (const std::string_view op : comparisons) {
+        const int at = find_outside(op, text).position;
+        if (at > 0 && at <= assign_position) return true;
+    }
+    return false;
+}
+
+// "int x" and "unsigned int x" name x: a declaration word or two go.
+std::string target_name(std::string target)
+{
+    if (target.find(' ') == std::string::npos || target.find('[') != std::string::npos) return target;
+    for (int word = 0; word < 2; ++word) {
+        const std::size_t space = target.find(' ');
+        if (space == std::string::npos) break;
+        target = trim(std::string_view(target).substr(space + 1));
+    }
+    return target;
+}
+
+}  // namespace
+
+std::int64_t assign_operator(Simulator& sim, std::string_view statement)
+{
+    std::string text(statement);
+    if (const std::size_t semicolon = text.find(';'); semicolon != std::string::npos) text.resize(semicolon);
+    const Split assign = find_outside("=", text);
+    if (assign.position == 0) return decline(sim);
+    const std::string_view before_assign = std::string_view(text).substr(0, assign.position - 1);
+    if (before_assign.find_first_of("\"'") != std::string_view::npos) return decline(sim);
+    if (is_comparison(text, assign.position)) return decline(sim);
+
+    const std::string target = target_name(assign.before);
+    const int level = sim.blocks.BlockLevel;
+    const std::int64_t value = evaluate_argument(sim, assign.after);
+    sim.registers.Declined = 0;
+    // The expression called a sketch function: the store happens when the call returns.
+    if (sim.blocks.BlockLevel != level) return -1;
+
+    switch (sim.registers.ResultType) {
+    case kStringRow: {
+        const std::string text_value = sim.registers.TextResult;
+        store_string(sim, target, text_value);
+        return -1;
+    }
+    case kFloatRow:
+        store_float(sim, target, sim.registers.FloatResult);
+        return -1;
+    default:
+        store_reference(sim, target, value);
+        return value;
+    }
+}
+
+}  // namespace pinwright

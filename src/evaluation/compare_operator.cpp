@@ -1,0 +1,71 @@
+// The comparisons: integers by their low 32 bits, floats as doubles, Strings
+// by their text.
+
+#include "evaluation/operators.h"
+
+#include "engine/simulator.h"
+#include "evaluation/literals.h"
+#include "evaluation/text_scanners.h"
+
+#include <cmath>
+#include <compare>
+
+namespace pinwright {
+
+namespace {
+
+bool holds(std::string_view op, std::partial_ordering order)
+{
+    // An unordered pair (a NaN) makes every comparison but == true.
+    if (order == std::partial_ordering::unordered) return op != "==";
+    if (op == "==") return order == 0;
+    if (op == "!=") return order != 0;
+    if (op == "<") return order < 0;
+    if (op == "<=") return order <= 0;
+    if (op == ">") return order > 0;
+    return order >= 0;  // ">="
+}
+
+double float_side(const Operand& op)
+{
+    return op.floating ? op.real : static_cast<double>(low32(op.value));
+}
+
+// A right operand's text for a String comparison; a number without text in decimal.
+std::string compared_text(const Operand& op)
+{
+    if (op.type == 7) return op.text;
+    if (op.type == 3) return std::string(1, static_cast<char>(op.value));
+    return std::to_string(op.value);
+}
+
+}  // namespace
+
+std::int64_t compare_operator(Simulator& sim, std::string_view statement, std::string_view op)
+{
+    ValueRegisters& reg = sim.registers;
+    const std::string text = cut_at_semicolon(statement);
+    const std::vector<std::size_t> found = top_level_positions(op, text);
+    if (found.empty()) return decline(sim);
+    const std::string_view whole(text);
+    if (whole.substr(0, found.front()).find_first_of("\"'") != std::string_view::npos) return decline(sim);
+
+    const Operand l = evaluate_operand(sim, whole.substr(0, found.front()));
+    Operand r = evaluate_operand(sim, whole.substr(found.front() + op.size()));
+    bool result = false;
+    if (l.type == 7 && !l.floating) {
+        result = holds(op, l.text <=> compared_text(r));
+    } else {
+        if (r.type == 7) r.value = r.text.empty() ? 0 : static_cast<unsigned char>(r.text.front());
+        if (r.type == 18 && is_decimal(trim(r.text))) r.value = decimal_value(trim(r.text));
+        if (l.floating || r.floating)
+            result = holds(op, float_side(l) <=> float_side(r));
+        else
+            result = holds(op, low32(l.value) <=> low32(r.value));
+    }
+    reg.ResultType = 4;
+    reg.Declined = 0;
+    return result ? 1 : 0;
+}
+
+}  // namespace pinwright

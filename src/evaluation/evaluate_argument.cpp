@@ -1,0 +1,90 @@
+// The entry point of expression evaluation: constants and names are read
+// directly, everything else goes through the statement evaluator.
+
+#include "evaluation/evaluator.h"
+
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "evaluation/literals.h"
+#include "evaluation/text_scanners.h"
+#include "source/string_pool.h"
+
+#include <string>
+
+namespace pinwright {
+
+namespace {
+
+std::int64_t constant_argument(Simulator& sim, const std::string& text)
+{
+    ValueRegisters& reg = sim.registers;
+    const std::int64_t value = getConstant(sim, text);
+    // Small constants count as bytes whatever they were written as; floats and
+    // texts keep their kind so that 1.5 stays a float.
+    const bool numeric_kind = !(reg.ResultType == 6 || reg.ResultType == 7 || reg.ResultType == 8);
+    if (numeric_kind && value >= 0 && value <= 255) reg.ResultType = 2;
+    if (reg.ValueFound == 0) report_error(sim, "Sketch Error - unable to find Constant " + text);
+    return value;
+}
+
+// An array named without an index reads as its elements joined by ".":
+// an int array of 1, 2, 3 gives the text 1.2.3. The value is that of the
+// lookup that ended the walk, the missing element.
+bool array_as_text(Simulator& sim, const std::string& name, std::int64_t& value)
+{
+    ValueRegisters& reg = sim.registers;
+    value = find_var(sim, name + "[0]");
+    if (reg.ValueFound == 0) return false;
+    std::string joined;
+    for (int k = 0; reg.ValueFound != 0 && k < kMaxRowEntries; ++k) {
+        if (k > 0) value = find_var(sim, name + "[" + std::to_string(k) + "]");
+        if (reg.ValueFound == 0) break;
+        joined += std::to_string(value) + ".";
+    }
+    if (!joined.empty()) joined.pop_back();
+    reg.TextResult = joined;
+    reg.ResultType = 7;
+    reg.ValueFound = 1;
+    return true;
+}
+
+std::int64_t name_argument(Simulator& sim, const std::string& text)
+{
+    ValueRegisters& reg = sim.registers;
+    std::int64_t value = find_var(sim, text);
+    if (reg.ValueFound == 0) {
+        // Library objects (Serial, Wire, SPI ...) read as their in-use flag;
+        // they are tried here once the library-object slots exist.
+        // Bare member names of class instances (CurrentObject, then each
+        // instance slot) are tried here once the object table exists.
+        if (!array_as_text(sim, text, value)) {
+            // Sketch function names (the first 51 of the SubroutineTable, value
+            // its line index) are tried here once the table holds names.
+            report_error(sim, "Sketch Error - unable to find " + text);
+            return 0;
+        }
+    }
+    // A function-like define: the whole text is a macro use to execute.
+    if (reg.ResultType == 18 && reg.TextResult.find('(') != std::string::npos)
+        return execute_pooled(sim, text);
+    return value;
+}
+
+}  // namespace
+
+std::int64_t evaluate_argument(Simulator& sim, std::string_view argument)
+{
+    ValueRegisters& reg = sim.registers;
+    const std::string text = trim(argument);
+    if (text.empty()) {
+        report_error(sim, "Sketch Error - no argument found");
+        reg.ResultType = 4;
+        return 0;
+    }
+    reg.ValueFound = 0;
+    if (is_constant(text)) return constant_argument(sim, text);
+    if (is_name(text)) return name_argument(sim, text);
+    return execute_pooled(sim, text);
+}
+
+}  // namespace pinwright

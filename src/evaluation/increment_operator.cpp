@@ -1,0 +1,64 @@
+// ++ and --: the variable's value moves by one; the prefix form yields the
+// new value, the postfix form the old one.
+
+#include "evaluation/operators.h"
+
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/literals.h"
+#include "evaluation/text_scanners.h"
+#include "evaluation/typed_stores.h"
+
+namespace pinwright {
+
+namespace {
+
+std::int64_t step_variable(Simulator& sim, std::string_view statement, std::string_view op, int step)
+{
+    ValueRegisters& reg = sim.registers;
+    const std::string text = cut_at_semicolon(statement);
+    const Split split = split_at(op, text);
+    if (split.position == 0) return decline(sim);
+    // With text on both sides (i++ + 1) the "+" pattern takes the text and
+    // reads i++ as its operand.
+    if (!split.before.empty() && !split.after.empty()) return decline(sim);
+    const bool prefix = split.before.empty();
+    const std::string& variable = prefix ? split.after : split.before;
+    // "a && n++": the operand is n++, for the pattern that binds more loosely.
+    if (!is_name(variable)) return decline(sim);
+
+    const std::int64_t old_value = find_var(sim, variable);
+    const int type = integer_code(reg.ResultType);
+    std::int64_t result = 0;
+    if (is_float_type(type)) {
+        const double old_real = reg.FloatResult;
+        const double new_real = old_real + step;
+        reg.FloatResult = new_real;
+        store_reference(sim, variable, truncate_to_int(new_real));
+        reg.FloatResult = prefix ? new_real : old_real;
+        result = truncate_to_int(reg.FloatResult);
+    } else {
+        const std::int64_t new_value =
+            static_cast<std::int64_t>(static_cast<std::uint64_t>(old_value) + static_cast<std::uint64_t>(step));
+        reg.ResultType = type;
+        store_reference(sim, variable, new_value);
+        result = prefix ? new_value : old_value;
+    }
+    reg.ResultType = type;
+    reg.Declined = 0;
+    return result;
+}
+
+}  // namespace
+
+std::int64_t increment_operator(Simulator& sim, std::string_view statement)
+{
+    return step_variable(sim, statement, "++", 1);
+}
+
+std::int64_t decrement_operator(Simulator& sim, std::string_view statement)
+{
+    return step_variable(sim, statement, "--", -1);
+}
+
+}  // namespace pinwright

@@ -1,0 +1,328 @@
+#include "evaluation/literals.h"
+
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "source/string_pool.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace pinwright {
+
+namespace {
+
+constexpr std::int64_t kMaxValue = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMinValue = std::numeric_limits<std::int64_t>::min();
+
+// Values of the letters A..Z after a backslash; letters without a C meaning give 1.
+constexpr std::array<int, 26> EscapeTable = {
+    7, 8, 1, 13, 27, 12, 1, 1, 1, 1, 1, 1, 1,  // A .. M
+    10, 1, 1, 1, 13, 1, 9, 1, 11, 1, 1, 1, 1,  // N .. Z
+};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+int hex_digit(char c)
+{
+    if (is_digit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool has_digit(std::string_view text)
+{
+    for (char c : text)
+        if (is_digit(c)) return true;
+    return false;
+}
+
+bool starts_with_sign_or_digit(std::string_view text)
+{
+    return !text.empty() && (text[0] == '-' || is_digit(text[0]));
+}
+
+// The first of "UL", "L", "ul", "l" that ends the text, removed.
+std::string_view without_long_suffix(std::string_view text)
+{
+    for (std::string_view suffix : {"UL", "L", "ul", "l"}) {
+        if (text.ends_with(suffix)) return text.substr(0, text.size() - suffix.size());
+    }
+    return text;
+}
+
+// Pin numbers and binary literals need at least one digit, so that a name
+// such as "A", "D" or "B" stays a name.
+bool is_pin_number(std::string_view rest) { return !rest.empty() && is_digit(rest[0]) && is_decimal(rest); }
+bool is_binary_number(std::string_view rest) { return !rest.empty() && is_binary_digits(rest); }
+
+bool is_binary_literal(std::string_view text) { return text.starts_with('B') && is_binary_number(text.substr(1)); }
+bool is_0b_literal(std::string_view text) { return text.starts_with("0b") && is_binary_number(text.substr(2)); }
+bool is_analog_pin(std::string_view text)
+{
+    return !text.empty() && (text[0] == 'A' || text[0] == 'a') && is_pin_number(text.substr(1));
+}
+bool is_digital_pin(std::string_view text)
+{
+    return !text.empty() && (text[0] == 'D' || text[0] == 'd') && is_pin_number(text.substr(1));
+}
+
+std::int64_t saturating_add(std::int64_t a, std::int64_t b)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? kMaxValue : kMinValue;
+    return sum;
+}
+
+// The integer view of a float: truncated toward zero, held within 64 bits.
+std::int64_t truncate_to_int64(double value)
+{
+    if (std::isnan(value)) return 0;
+    if (value >= 9223372036854775808.0) return kMaxValue;
+    if (value < -9223372036854775808.0) return kMinValue;
+    return static_cast<std::int64_t>(value);
+}
+
+std::int64_t found(ValueRegisters& registers, int type, std::int64_t value)
+{
+    registers.ResultType = type;
+    registers.ValueFound = 1;
+    registers.ValueFlags = 16;
+    return value;
+}
+
+// An out-of-range text is an underflow when it reads as a long double below 1.
+bool is_underflow(const std::string& text)
+{
+    long double wide = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wide);
+    return error == std::errc{} && end == text.data() + text.size() && std::fabs(wide) < 1.0L;
+}
+
+// Reads a float text into FloatResult; a failure is reported and gives 0.
+std::int64_t float_constant(Simulator& sim, std::string_view text)
+{
+    std::string digits(text);
+    // A space stands for the exponent's plus sign.
+    for (std::string_view group : {"e ", "E "}) {
+        const auto at = digits.find(group);
+        if (at != std::string::npos) digits[at + 1] = '+';
+    }
+    double value = 0.0;
+    const char* last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, value);
+    if (error == std::errc::result_out_of_range) {
+        value = 0.0;
+        if (!is_underflow(digits)) report_error(sim, "getConstant: Cannot Process Float: " + std::string(text));
+    } else if (error != std::errc{} || end != last) {
+        value = 0.0;
+        report_error(sim, "set_float: Bad Float Val convert " + std::string(text));
+    }
+    sim.registers.FloatResult = value;
+    return found(sim.registers, 6, truncate_to_int64(value));
+}
+
+std::int64_t string_constant(Simulator& sim, std::string_view text)
+{
+    // Text with a quote inside is more than one literal: an expression to evaluate.
+    if (text.substr(1, text.size() - 2).find('"') != std::string_view::npos) {
+        const std::int64_t result = execute_pooled(sim, text);
+        sim.registers.ValueFound = 1;
+        return result;
+    }
+    if (text.front() != '"') return 0;
+    sim.registers.TextResult = std::string(text.substr(1, text.size() - 2));
+    return found(sim.registers, 7, 0);
+}
+
+}  // namespace
+
+bool is_decimal(std::string_view text)
+{
+    if (!starts_with_sign_or_digit(text) || !has_digit(text)) return false;
+    for (char c : text.substr(1))
+        if (!is_digit(c) && c != 'U') return false;
+    return true;
+}
+
+bool is_suffixed_decimal(std::string_view text)
+{
+    if (!starts_with_sign_or_digit(text)) return false;
+    const std::string_view body = without_long_suffix(text);
+    if (!has_digit(body)) return false;
+    for (char c : body.substr(1))
+        if (!is_digit(c)) return false;
+    return true;
+}
+
+bool is_hex(std::string_view text)
+{
+    if (!text.starts_with("0x") && !text.starts_with("0X")) return false;
+    std::string_view digits = text.substr(2);
+    if (digits.ends_with('L')) digits.remove_suffix(1);
+    if (digits.empty()) return false;
+    for (char c : digits)
+        if (hex_digit(c) < 0) return false;
+    return true;
+}
+
+bool is_float(std::string_view text)
+{
+    if (text.empty() || !(text[0] == '-' || text[0] == '.' || is_digit(text[0]))) return false;
+    if (!has_digit(text)) return false;
+    std::string body(text);
+    for (std::string_view group : {"E-", "e-", "E+", "e+", "e ", "E "}) {
+        const auto at = body.find(group);
+        if (at == std::string::npos) continue;
+        body.erase(at, group.size());
+        break;
+    }
+    for (std::size_t i = 1; i < body.size(); ++i) {
+        const char c = body[i];
+        if (!is_digit(c) && c != '.' && c != 'E' && c != 'e') return false;
+    }
+    return true;
+}
+
+bool is_binary_digits(std::string_view text)
+{
+    for (char c : text)
+        if (c != '0' && c != '1') return false;
+    return true;
+}
+
+bool is_constant(std::string_view text)
+{
+    if (is_decimal(text) || is_suffixed_decimal(text) || is_float(text) || is_hex(text)) return true;
+    if (is_analog_pin(text) || is_digital_pin(text)) return true;
+    if (is_binary_literal(text) || is_0b_literal(text)) return true;
+    if (text.size() >= 2 && text.size() < 5 && text.front() == '\'' && text.back() == '\'') return true;
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return true;
+    return text.starts_with("\\'");
+}
+
+std::int64_t getConstant(Simulator& sim, std::string_view text)
+{
+    ValueRegisters& registers = sim.registers;
+    registers.ValueFound = 0;
+    if (is_decimal(text)) {
+        if (text.ends_with('U')) {
+            text.remove_suffix(1);
+            registers.DeclFlags |= 32;
+        }
+        return found(registers, 4, decimal_value(text));
+    }
+    if (is_suffixed_decimal(text)) {
+        std::size_t cut = text.size();
+        for (std::string_view suffix : {"UL", "L", "ul", "l"}) {
+            const auto at = text.find(suffix);
+            if (at != std::string_view::npos) {
+                cut = at;
+                break;
+            }
+        }
+        return found(registers, 5, decimal_value(text.substr(0, cut)));
+    }
+    if (is_float(text)) return float_constant(sim, text);
+    if (is_binary_literal(text)) return found(registers, 4, binary_value(text.substr(1)));
+    if (is_0b_literal(text)) return found(registers, 4, binary_value(text.substr(2)));
+    if (is_analog_pin(text)) {
+        const std::int64_t first_analog = sim.board.maxDigitalPin + 1;
+        return found(registers, 4, saturating_add(decimal_value(text.substr(1)), first_analog));
+    }
+    if (is_digital_pin(text)) {
+        const std::int64_t pin = decimal_value(text.substr(1));
+        return pin <= 53 ? found(registers, 4, pin) : 0;
+    }
+    if (is_hex(text)) return found(registers, 4, hex_value(text.substr(2)));
+    if (text.size() >= 2 && text.front() == '\'') {
+        const std::int64_t code = char_literal_value(text.substr(1));
+        registers.TextResult = std::string(1, static_cast<char>(code));
+        return found(registers, 3, code);
+    }
+    if (text.size() >= 2 && text.back() == '"') return string_constant(sim, text);
+    return 0;
+}
+
+bool is_name(std::string_view text)
+{
+    std::string shape(text);
+    const auto open = shape.find('[');
+    const auto close = shape.rfind(']');
+    if (open != std::string::npos && close != std::string::npos) {
+        std::string after = shape.substr(close + 1);
+        if (after.starts_with('.')) after.erase(0, 1);
+        // "]" before "[" leaves nothing bracketed to remove.
+        if (close > open) shape = shape.substr(0, open) + after;
+    }
+    if (shape.empty()) return false;
+    const char first = shape[0];
+    if (first != '*' && first != '?' && first != '_' && !is_letter(first)) return false;
+    for (char c : std::string_view(shape).substr(1)) {
+        if (!is_letter(c) && !is_digit(c) && c != '_' && c != '.' && c != '?' && c != '[' && c != ']')
+            return false;
+    }
+    return true;
+}
+
+std::int64_t binary_value(std::string_view digits)
+{
+    std::uint64_t result = 0;  // wraps past 64 digits, keeping the low bits
+    for (char c : digits) result = (result << 1) + (c == '1' ? 1 : 0);
+    return static_cast<std::int64_t>(result);
+}
+
+std::int64_t hex_value(std::string_view digits)
+{
+    std::uint64_t result = 0;  // wraps past 16 digits, keeping the low bits
+    for (char c : digits) {
+        const int digit = hex_digit(c);
+        if (digit < 0) break;
+        result = result * 16 + static_cast<std::uint64_t>(digit);
+    }
+    return static_cast<std::int64_t>(result);
+}
+
+std::int64_t decimal_value(std::string_view text)
+{
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : static_cast<std::uint64_t>(kMaxValue);
+    std::uint64_t magnitude = 0;
+    for (char c : text) {
+        if (!is_digit(c)) break;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (magnitude > (limit - digit) / 10) {
+            magnitude = limit;  // too many digits: held at the 64-bit limit
+            break;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    if (!negative) return static_cast<std::int64_t>(magnitude);
+    return magnitude == limit ? kMinValue : -static_cast<std::int64_t>(magnitude);
+}
+
+int escape_value(char letter)
+{
+    const char c = upper(letter);
+    if (c >= 'A' && c <= 'Z') return EscapeTable[c - 'A'];
+    if (is_digit(c)) return c - '0';
+    // A backslash, a quote or a question mark stands for itself, as in C.
+    return static_cast<unsigned char>(c);
+}
+
+std::int64_t char_literal_value(std::string_view body)
+{
+    if (body.empty()) return 0;
+    if (body[0] != '\\') return static_cast<unsigned char>(body[0]);
+    if (body.size() < 2) return '\\';
+    if (upper(body[1]) == 'X') return hex_value(body.substr(2));
+    return escape_value(body[1]);
+}
+
+}  // namespace pinwright

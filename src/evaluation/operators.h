@@ -1,0 +1,63 @@
+#pragma once
+// The operator handlers the statement executor offers a text to, in the order
+// of its pattern table. Each either takes the text (Declined = 0) or declines
+// it (Declined = 1) so that the next pattern is tried.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pinwright {
+
+class Simulator;
+
+// An operation without a defined result (an integer remainder by zero). The
+// statement executor catches it and reports "Cannot Evaluate".
+class EvaluationFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// + - * / % & | << >> ! " not " ? and the compound assignments.
+std::int64_t arith_operator(Simulator& sim, std::string_view statement, std::string_view op);
+// || " or " && " and " ^ ~
+std::int64_t logic_operator(Simulator& sim, std::string_view statement, std::string_view op);
+// == != < <= > >=; 0 or 1.
+std::int64_t compare_operator(Simulator& sim, std::string_view statement, std::string_view op);
+std::int64_t increment_operator(Simulator& sim, std::string_view statement);
+std::int64_t decrement_operator(Simulator& sim, std::string_view statement);
+
+// Whether the first top-level ":" of the text closes a conditional "c ? a : b"
+// rather than ending a label.
+bool colon_is_conditional(std::string_view text);
+
+// Pieces shared by the handlers.
+
+// One operand, read right after its evaluation.
+struct Operand {
+    std::int64_t value = 0;
+    int type = 0;          // ResultType the evaluation left
+    bool floating = false; // a float value, or a predefined float constant such as PI
+    double real = 0.0;     // the value as a double
+    std::string text;      // TextResult the evaluation left
+};
+
+Operand evaluate_operand(Simulator& sim, std::string_view text);
+bool is_float_type(int type);
+// Toward zero; NaN gives 0 and values beyond the 64-bit range saturate.
+std::int64_t truncate_to_int(double value);
+// The type code an integer result takes from an operand: a String or define
+// operand has been read as its value, an int.
+int integer_code(int type);
+// The low 32 bits as a signed number.
+std::int32_t low32(std::int64_t value);
+// 0-based positions of the token outside quotes and brackets, in text order.
+std::vector<std::size_t> top_level_positions(std::string_view token, std::string_view text);
+// The text before its first ";", trimmed.
+std::string cut_at_semicolon(std::string_view text);
+// Sets Declined and yields the value a declining handler returns.
+std::int64_t decline(Simulator& sim);
+
+}  // namespace pinwright

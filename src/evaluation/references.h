@@ -1,0 +1,26 @@
+#pragma once
+// References: the text that names where a value goes or comes from. Element
+// indices are evaluated into names, port registers drive pins, and "p->member"
+// reads through a pointer entry.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pinwright {
+
+class Simulator;
+
+// Value of "p->member": p is a String entry whose Text names the variable it
+// points to. An unknown pointer yields -1 without a message.
+std::int64_t arrow_read(Simulator& sim, std::string_view statement);
+
+// "a[i+1].x" with i holding 2 becomes "a[3].x"; a second index gives "m[1][2]".
+// A reference without a complete bracket pair comes back trimmed, unchanged.
+std::string element_name(Simulator& sim, std::string_view reference);
+
+// A write to a port register "DDRx" or "PORTx" (x one letter): sets the
+// modes or levels of the port's pins. False when the reference is no such register.
+bool write_port_register(Simulator& sim, std::string_view reference, std::int64_t value);
+
+}  // namespace pinwright

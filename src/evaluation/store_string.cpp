@@ -1,0 +1,108 @@
+#include "evaluation/typed_stores.h"
+
+#include "evaluation/references.h"
+#include "evaluation/store_internal.h"
+#include "evaluation/text_scanners.h"
+#include "source/string_pool.h"
+
+#include <string>
+
+namespace pinwright {
+
+namespace {
+
+// Puts the pooled strings back where "zzzstr[N]" placeholders stand.
+std::string unpool_strings(const Simulator& sim, std::string text)
+{
+    static constexpr std::string_view prefix = "zzzstr[";
+    const std::vector<std::string>& slots = sim.pool.strings;
+    std::size_t at = 0;
+    while ((at = text.find(prefix, at)) != std::string::npos) {
+        const std::size_t digits = at + prefix.size();
+        const std::size_t close = text.find(']', digits);
+        if (close == std::string::npos) break;
+        std::size_t slot = 0;
+        bool numeric = close > digits && close - digits < 6;
+        for (std::size_t i = digits; numeric && i < close; ++i) {
+            numeric = text[i] >= '0' && text[i] <= '9';
+            slot = slot * 10 + static_cast<std::size_t>(text[i] - '0');
+        }
+        if (!numeric || slot >= slots.size()) {
+            at = close;
+            continue;
+        }
+        text.replace(at, close + 1 - at, slots[slot]);
+        at += slots[slot].size();
+    }
+    return text;
+}
+
+std::string string_value(const Simulator& sim, std::string_view text)
+{
+    std::string value(text);
+    if (value.find("zzzstr") != std::string::npos) value = unpool_strings(sim, value);
+    if (!value.empty() && value.front() == '"')
+        value = value.size() >= 2 ? value.substr(1, value.size() - 2) : std::string();
+    return value;
+}
+
+void store_into_string(Simulator& sim, int index, const std::string& text)
+{
+    VariableEntry& entry = sim.variables.entry(kStringRow, index);
+    if (entry.Flags & kFlagConst) {
+        report_error(sim, "Sketch Error - Cannot change a const string! " + entry.Name());
+        return;
+    }
+    entry.Text = text;
+    record_store(sim, kStringRow, index, entry.Name() + " => " + text);
+}
+
+void store_into_char(Simulator& sim, int index, const std::string& text)
+{
+    VariableEntry& entry = sim.variables.entry(kCharRow, index);
+    entry.Value = text.empty() ? ' ' : static_cast<unsigned char>(text.front());
+    record_store(sim, kCharRow, index, entry.Name() + " => " + text);
+}
+
+// Element by element, each through the executor so each passes its range check.
+// No terminating zero is written.
+void store_into_char_array(Simulator& sim, const std::string& target, const std::string& text)
+{
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const std::string element = target + "[" + std::to_string(k) + "]";
+        if (!row_search(sim, element).found()) continue;
+        const int code = static_cast<unsigned char>(text[k]);
+        execute_pooled(sim, element + "=" + std::to_string(code));
+    }
+}
+
+}  // namespace
+
+void store_string(Simulator& sim, std::string_view target_text, std::string_view text_in)
+{
+    const std::string text = string_value(sim, text_in);
+    std::string target = trim(target_text);
+    if (target.find('[') != std::string::npos) target = element_name(sim, target);
+
+    VariableTable& table = sim.variables;
+    if (const RowHit hit = table.find_in_row(kStringRow, target); hit.found()) {
+        store_into_string(sim, hit.index, text);
+        return;
+    }
+    if (const RowHit hit = table.find_in_row(kDefineRow, target); hit.found()) {
+        table.entry(kDefineRow, hit.index).Replacement = text;
+        return;
+    }
+    if (const RowHit hit = table.find_in_row(kCharRow, target); hit.found()) {
+        store_into_char(sim, hit.index, text);
+        return;
+    }
+    if (row_search(sim, target + "[0]").found()) {
+        store_into_char_array(sim, target, text);
+        return;
+    }
+    // Members of class instances (object.target) are tried here once instances exist.
+    report_error(sim, "Sketch Error - Undeclared string: " + target);
+}
+
+}  // namespace pinwright

@@ -1,0 +1,416 @@
+#include "engine/control_flow.h"
+
+#include "engine/sketch_runner.h"
+#include "runtime/builtin_dispatch.h"
+#include "runtime/name_tables.h"
+
+#include <gtest/gtest.h>
+
+namespace pinwright {
+namespace {
+
+using testing::SketchRunner;
+
+std::vector<std::string> with_setup(const std::vector<std::string>& globals, const std::vector<std::string>& body)
+{
+    std::vector<std::string> lines = globals;
+    lines.push_back("void setup() {");
+    for (const auto& line : body) lines.push_back("  " + line);
+    lines.push_back("}");
+    lines.push_back("void loop() {");
+    lines.push_back("}");
+    return lines;
+}
+
+TEST(ControlFlowSketch, IfElseChainsTakeOneBranch)
+{
+    struct Case { int x; int a, b, c, d; };
+    const Case cases[] = {{5, 1, 2, 2, 4}, {20, 2, 1, 2, 0}, {0, 0, 3, 2, 0}, {-4, 0, 3, 1, 0}};
+    for (const Case& c : cases) {
+        SketchRunner run;
+        run.load(with_setup({"int a = 0;", "int b = 0;", "int c = 0;", "int d = 0;",
+                             "int x = " + std::to_string(c.x) + ";"},
+                            {"if (x > 1) a = 1;",
+                             "if (x > 10) a = 2;",
+                             "if (x > 10) {",
+                             "  b = 1;",
+                             "} else if (x > 3) {",
+                             "  b = 2;",
+                             "} else {",
+                             "  b = 3;",
+                             "}",
+                             "if (x < 0) {",
+                             "  c = 1;",
+                             "}",
+                             "else {",
+                             "  c = 2;",
+                             "}",
+                             "if (x == 5) { d = 4; }"}));
+        run.run_setup();
+        EXPECT_EQ(run.first_error(), "") << "x = " << c.x;
+        EXPECT_EQ(run.value("a"), c.a) << "x = " << c.x;
+        EXPECT_EQ(run.value("b"), c.b) << "x = " << c.x;
+        EXPECT_EQ(run.value("c"), c.c) << "x = " << c.x;
+        EXPECT_EQ(run.value("d"), c.d) << "x = " << c.x;
+        EXPECT_EQ(run.sim.blocks.BlockLevel, 1) << "x = " << c.x;
+    }
+}
+
+TEST(ControlFlowSketch, WhileAndDoLoopsRepeatUntilTheirConditionFails)
+{
+    SketchRunner run;
+    run.load(with_setup({"int n = 0;", "int k = 10;", "int w = 0;", "int z = 0;", "int d = 0;", "int e = 0;"},
+                        {"while (n < 5) {",
+                         "  n++;",
+                         "}",
+                         "while (k > 0) k = k - 3;",
+                         "while (w < 4)",
+                         "  w = w + 2;",
+                         "int t = 0;",
+                         "while (t < 3) { t++; z = z + 2; }",
+                         "do {",
+                         "  d++;",
+                         "} while (d < 3);",
+                         "do {",
+                         "  e = e + 5;",
+                         "}",
+                         "while (e < 0);"}));
+    run.run_setup();
+    EXPECT_EQ(run.first_error(), "");
+    EXPECT_EQ(run.value("n"), 5);
+    EXPECT_EQ(run.value("k"), -2);
+    EXPECT_EQ(run.value("w"), 4);
+    EXPECT_EQ(run.value("z"), 6);
+    EXPECT_EQ(run.value("d"), 3);
+    EXPECT_EQ(run.value("e"), 5);
+}
+
+TEST(ControlFlowSketch, ForLoopsBracedUnbracedAndOnOneLine)
+{
+    SketchRunner run;
+    run.load(with_setup({"int s1 = 0;", "int s2 = 0;", "int s3 = 0;", "int s4 = 0;", "int nested = 0;",
+                         "int i = 7;", "int seen = 0;"},
+                        {"for (int i = 1; i <= 4; i++) {",
+                         "  s1 = s1 + i;",
+                         "}",
+                         "for (int i = 0; i < 3; i++)",
+                         "  s2 = s2 + 2;",
+                         "for (int i = 0; i < 3; i++) s3++;",
+                         "for (int i = 0; i < 3; i++) { s4 = s4 + 1; }",
+                         "for (int a = 0; a < 3; a++) {",
+                         "  for (int b = 0; b < 4; b++) {",
+                         "    nested++;",
+                         "  }",
+                         "}",
+                         "seen = i;"}));
+    run.run_setup();
+    EXPECT_EQ(run.first_error(), "");
+    EXPECT_EQ(run.value("s1"), 10);
+    EXPECT_EQ(run.value("s2"), 6);
+    EXPECT_EQ(run.value("s3"), 3);
+    EXPECT_EQ(run.value("s4"), 3);
+    EXPECT_EQ(run.value("nested"), 12);
+    EXPECT_EQ(run.value("seen"), 7);  // the loop variables were dropped with their loops
+}
+
+TEST(ControlFlowSketch, BreakAndContinueLeaveOrShortenThePass)
+{
+    SketchRunner run;
+    run.load(with_setup({"int b = 0;", "int c = 0;", "int w = 0;", "int after = 0;"},
+                        {"for (int i = 0; i < 10; i++) {",
+                         "  if (i == 4) break;",
+                         "  b++;",
+                         "}",
+                         "for (int i = 0; i < 5; i++) {",
+                         "  if (i == 2) continue;",
+                         "  c++;",
+                         "}",
+                         "while (1) {",
+                         "  w++;",
+                         "  if (w >= 3) {",
+                         "    break;",
+                         "  }",
+                         "}",
+                         "after = 1;"}));
+    run.run_setup();
+    EXPECT_EQ(run.first_error(), "");
+    EXPECT_EQ(run.value("b"), 4);
+    EXPECT_EQ(run.value("c"), 4);
+    EXPECT_EQ(run.value("w"), 3);
+    EXPECT_EQ(run.value("after"), 1);
+}
+
+TEST(ControlFlowSketch, SwitchFallsThroughToBreakAndFindsDefault)
+{
+    SketchRunner run;
+    run.load(with_setup({"int r = 0;", "int f = 0;", "int other = 0;", "int v = 2;", "int none = 0;"},
+                        {"switch (v) {",
+                         "  case 1:",
+                         "    r = 10;",
+                         "    break;",
+                         "  case 2:",
+                         "    r = 20;",
+                         "  case 3:",
+                         "    f = 1;",
+                         "    break;",
+                         "  default:",
+                         "    other = 1;",
+                         "}",
+                         "switch (7) {",
+                         "  case 1: r = 99; break;",
+                         "  default: other = 5;",
+                         "}",
+                         "switch (8) {",
+                         "  case 1: r = 98;",
+                         "}",
+                         "none = 1;"}));
+    run.run_setup();
+    EXPECT_EQ(run.first_error(), "");
+    EXPECT_EQ(run.value("r"), 20);
+    EXPECT_EQ(run.value("f"), 1);
+    EXPECT_EQ(run.value("other"), 5);
+    EXPECT_EQ(run.value("none"), 1);
+    EXPECT_EQ(run.sim.blocks.BlockLevel, 1);
+}
+
+TEST(ControlFlowSketch, BodiesOnTheHeaderLineCanBreakAndCall)
+{
+    SketchRunner run;
+    run.load({"int calls = 0;", "int a = 0;", "int b = 0;", "int c = 0;", "int after = 0;",
+              "void bump() { calls++; }",
+              "void setup() {",
+              "  while (a < 10) { a++; if (a == 3) break; }",
+              "  for (int i = 0; i < 10; i++) { b++; if (i == 4) break; }",
+              "  for (int i = 0; i < 3; i++) bump();",
+              "  while (c < 2) { c++; bump(); }",
+              "  after = 1;",
+              "}", "void loop() {", "}"});
+    run.run_setup();
+    EXPECT_EQ(run.first_error(), "");
+    EXPECT_EQ(run.value("a"), 3);
+    EXPECT_EQ(run.value("b"), 5);
+    EXPECT_EQ(run.value("c"), 2);
+    EXPECT_EQ(run.value("calls"), 5);
+    EXPECT_EQ(run.value("after"), 1);
+    EXPECT_EQ(run.sim.blocks.BlockLevel, 1);
+}
+
+TEST(ControlFlowSketch, BreakInASwitchLeavesOnlyTheSwitch)
+{
+    SketchRunner run;
+    run.load(with_setup({"int sw = 0;", "int inner = 0;"},
+                        {"for (int i = 0; i < 4; i++) {",
+                         "  switch (i) {",
+                         "    case 1: sw += 10; break;",
+                         "    default: sw += 1;",
+                         "  }",
+                         "}",
+                         "for (int i = 0; i < 3; i++) {",
+                         "  int j = 0;",
+                         "  while (1) {",
+                         "    j++;",
+                         "    if (j == 2) break;",
+                         "  }",
+                         "  inner += j;",
+                         "}"}));
+    run.run_setup();
+    EXPECT_EQ(run.first_error(), "");
+    EXPECT_EQ(run.value("sw"), 13);
+    EXPECT_EQ(run.value("inner"), 6);
+}
+
+TEST(ControlFlowSketch, GotoJumpsForwardAndBack)
+{
+    SketchRunner run;
+    run.load(with_setup({"int g = 0;", "int h = 0;", "int count = 0;", "int out_count = 0;", "int later = 0;"},
+                        {"g = 1;",
+                         "goto skip;",
+                         "g = 2;",
+                         "skip:",
+                         "h = 3;",
+                         "again:",
+                         "count++;",
+                         "if (count < 3) goto again;",
+                         "for (int i = 0; i < 5; i++) {",
+                         "  if (i == 2) {",
+                         "    goto out;",
+                         "  }",
+                         "  out_count++;",
+                         "}",
+                         "out:",
+                         "for (int i = 0; i < 4; i++) {",
+                         "  later++;",
+                         "}"}));
+    run.run_setup();
+    EXPECT_EQ(run.first_error(), "");
+    EXPECT_EQ(run.value("g"), 1);
+    EXPECT_EQ(run.value("h"), 3);
+    EXPECT_EQ(run.value("count"), 3);
+    EXPECT_EQ(run.value("out_count"), 2);
+    EXPECT_EQ(run.value("later"), 4);  // the loop left by goto is over
+    EXPECT_EQ(run.sim.blocks.BlockLevel, 1);
+}
+
+TEST(ControlFlowSketch, LocalsHideGlobalsUntilTheirBlockEnds)
+{
+    SketchRunner run;
+    run.load(with_setup({"int x = 1;", "int inner = 0;", "int outer = 0;", "int loops = 0;"},
+                        {"if (x == 1) {",
+                         "  int x = 2;",
+                         "  inner = x;",
+                         "}",
+                         "outer = x;",
+                         "for (int k = 0; k < 3; k++) {",
+                         "  int x = 10 + k;",
+                         "  loops = loops + x;",
+                         "}"}));
+    run.run_setup();
+    EXPECT_EQ(run.first_error(), "");
+    EXPECT_EQ(run.value("inner"), 2);
+    EXPECT_EQ(run.value("outer"), 1);
+    EXPECT_EQ(run.value("loops"), 33);
+    EXPECT_EQ(run.value("x"), 1);
+}
+
+TEST(ControlFlowSketch, LoopRestartsAfterItsClosingBrace)
+{
+    SketchRunner run;
+    run.load({"int passes = 0;", "void setup() {", "}", "void loop() {", "  passes++;", "}"});
+    run.run_setup();
+    ASSERT_TRUE(run.sim.blocks.LoopEntered);
+    run.run(30);
+    EXPECT_EQ(run.first_error(), "");
+    EXPECT_EQ(run.value("passes"), 15);  // two steps a pass: the statement and the brace
+    EXPECT_EQ(run.sim.blocks.BlockLevel, 1);
+}
+
+TEST(ControlFlowSketch, MissingLabelIsReported)
+{
+    SketchRunner run;
+    run.load(with_setup({"int g = 0;"}, {"goto nowhere;", "g = 1;"}));
+    run.run_setup();
+    EXPECT_EQ(run.first_error(), "Unable to find label: nowhere:");
+}
+
+// Handlers used on their own, without the executor.
+struct ControlFlow : ::testing::Test {
+    HeadlessHost host;
+    Simulator sim{host};
+
+    std::string first_error() const { return host.errors.empty() ? std::string() : host.errors.front().message; }
+};
+
+TEST_F(ControlFlow, LevelsStopAtTheLimit)
+{
+    sim.blocks.BlockLevel = kMaxBlockLevel - 1;
+    EXPECT_TRUE(raise_level(sim));
+    EXPECT_EQ(sim.blocks.BlockLevel, kMaxBlockLevel);
+    EXPECT_FALSE(raise_level(sim));
+    EXPECT_EQ(sim.blocks.BlockLevel, kMaxBlockLevel);
+    EXPECT_EQ(first_error(), "Maximum loop level of 1000 reached ");
+}
+
+TEST_F(ControlFlow, SkippingAnUnclosedBlockReportsItsLine)
+{
+    sim.lines.tabs[1].lines = {"int y;", "if (x) {", "  y = 1;", "  y = 2;"};
+    sim.lines.CurrentLine = 1;
+    skip_block(sim, "if (x) {", 0, "else");
+    EXPECT_EQ(first_error(), "Sketch Error - missing end bracket for Line 2: if (x) {");
+}
+
+TEST_F(ControlFlow, SkipStopsOnTheClosingBraceOrEntersTheElse)
+{
+    sim.lines.tabs[1].lines = {"if (x) {", "  while (y) {", "    y--;", "  }", "} else {", "  z = 1;", "}"};
+    sim.lines.CurrentLine = 0;
+    sim.blocks.BlockLevel = 1;
+    skip_block(sim, "if (x) {", 0, "else");
+    EXPECT_EQ(sim.lines.CurrentLine, 4);  // the else block is entered
+    EXPECT_EQ(sim.blocks.BlockLevel, 2);
+    EXPECT_TRUE(sim.blocks.PositionSet);
+
+    sim.blocks.BlockLevel = 1;
+    sim.lines.CurrentLine = 0;
+    skip_block(sim, "if (x) {", 0, "\x01");
+    EXPECT_EQ(sim.lines.CurrentLine, 6);
+    EXPECT_EQ(sim.blocks.BlockLevel, 1);
+}
+
+TEST_F(ControlFlow, ElseWithoutIfIsReported)
+{
+    sim.lines.tabs[1].lines = {"else {"};
+    sim.blocks.BlockLevel = 1;
+    else_statement(sim, "{");
+    EXPECT_EQ(first_error(), "No if found for else!");
+}
+
+TEST_F(ControlFlow, StrayClosingBraceIsReported)
+{
+    sim.lines.tabs[1].lines = {"}"};
+    sim.blocks.BlockLevel = 1;
+    close_block(sim, "");
+    EXPECT_EQ(first_error(), "Sketch Error - } without an open block");
+    EXPECT_EQ(sim.lines.CurrentLine, 0);
+}
+
+TEST_F(ControlFlow, ContinueGoesToTheNextClosingBrace)
+{
+    sim.lines.tabs[1].lines = {"while (x) {", "  continue;", "  if (y) {", "    y = 1;", "  }", "}"};
+    sim.lines.CurrentLine = 1;
+    continue_statement(sim, "");
+    EXPECT_EQ(sim.lines.CurrentLine, 4);
+    EXPECT_TRUE(sim.blocks.PositionSet);
+}
+
+TEST_F(ControlFlow, ResetClearsEveryLevel)
+{
+    sim.blocks.BlockKind[7] = kWhileLoop;
+    sim.blocks.IfResult[3] = 1;
+    sim.blocks.ForActive[2] = true;
+    sim.blocks.BlockTab[5] = 4;
+    sim.blocks.LoopEntered = true;
+    sim.blocks.clear();
+    EXPECT_EQ(sim.blocks.BlockKind[7], kPlainBlock);
+    EXPECT_EQ(sim.blocks.IfResult[3], -1);
+    EXPECT_FALSE(sim.blocks.ForActive[2]);
+    EXPECT_EQ(sim.blocks.BlockTab[5], 1);
+    EXPECT_FALSE(sim.blocks.LoopEntered);
+}
+
+TEST_F(ControlFlow, StatementWordScan)
+{
+    ASSERT_EQ(StatementWords.size(), 21u);
+    EXPECT_EQ(StatementWords[0], "else");
+    EXPECT_EQ(StatementWords[20], "detachInterrupt");
+    std::int64_t result = -1;
+    EXPECT_TRUE(dispatch_statement_word(sim, "reserve(20)", result));
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(dispatch_statement_word(sim, "initialize", result));
+    // A longer name is not the word, and words of Parts not built yet are not taken.
+    EXPECT_FALSE(dispatch_statement_word(sim, "pulseInLong(3, HIGH)", result));
+    EXPECT_FALSE(dispatch_statement_word(sim, "do_step()", result));
+    EXPECT_FALSE(dispatch_statement_word(sim, "iffy = 2", result));
+    EXPECT_FALSE(dispatch_statement_word(sim, "attachInterrupt(0, blink, CHANGE)", result));
+    // goto declines a text with a bracket.
+    EXPECT_FALSE(dispatch_statement_word(sim, "goto(3)", result));
+    EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(ControlFlow, UnbracedLoopBodyReturnsToItsHeader)
+{
+    sim.lines.tabs[1].lines = {"void setup() {", "  while (w < 4)", "    w = w + 2;", "}"};
+    sim.blocks.BlockLevel = 1;
+    sim.blocks.BlockStartLine[1] = 1;
+    sim.blocks.BlockKind[1] = kWhileLoop;
+    sim.blocks.BodyBudget[1] = 2;
+    sim.lines.CurrentLine = 1;
+    count_down_loop_body(sim);  // the header's own step
+    EXPECT_FALSE(sim.blocks.PositionSet);
+    sim.lines.CurrentLine = 2;
+    count_down_loop_body(sim);  // the body's step
+    EXPECT_EQ(sim.lines.CurrentLine, 1);
+    EXPECT_TRUE(sim.blocks.PositionSet);
+    EXPECT_EQ(sim.blocks.BodyBudget[1], 0);
+}
+
+}  // namespace
+}  // namespace pinwright

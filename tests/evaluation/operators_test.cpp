@@ -1,0 +1,394 @@
+// The operator handlers, driven through the evaluator as a sketch reaches them.
+
+#include "evaluator_fixture.h"
+
+#include "evaluation/operators.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace pinwright;
+using pinwright::testing::EvaluatorFixture;
+
+namespace {
+
+struct ExprCase {
+    const char* text;
+    std::int64_t value;
+    int type;  // ResultType afterwards
+};
+
+class OperatorsTest : public EvaluatorFixture {
+protected:
+    void SetUp() override
+    {
+        make(kIntRow, "a", 7);
+        make(kIntRow, "b", 2);
+        make(kIntRow, "c", 3);
+        make(kIntRow, "zero", 0);
+        make(kIntRow, "reading", 512);
+        make(kLongRow, "big", 0);
+        make_float("f", 1.5);
+        make_float("g", 3.0);
+        make_string("s", "abc");
+    }
+
+    void check(const ExprCase& c)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(eval(c.text), c.value);
+        EXPECT_EQ(reg.ResultType, c.type);
+    }
+};
+
+TEST_F(OperatorsTest, IntegerArithmeticFollowsThePatternOrder)
+{
+    const ExprCase cases[] = {
+        {"2 + 3 * 4", 14, 2},
+        {"10 - 4 - 3", 3, 2},
+        {"2 - 3 + 4", 3, 2},
+        {"7 / 2", 3, 2},
+        {"-7 / 2", -3, 2},
+        {"-7 % 3", -1, 2},
+        {"-7 >> 1", -4, 4},
+        {"a * -b", -14, 4},
+        {"a - -b", 9, 4},
+        {"-a + b", -5, 4},
+        // & | << >> bind more loosely than < > but more tightly than ==.
+        {"6 & 2 == 2", 1, 4},
+        {"a & b << 1", 4, 4},
+        {"a ^ b", 5, 4},
+        {"a | 8", 15, 4},
+    };
+    for (const ExprCase& c : cases) check(c);
+    EXPECT_TRUE(errors().empty());
+}
+
+// "*", "/" and "%" associate left to right among themselves, as in C++.
+TEST_F(OperatorsTest, ProductsQuotientsAndRemaindersAssociateLeftToRight)
+{
+    const ExprCase cases[] = {
+        {"a * b / c", 4, 4},            // (7 * 2) / 3, not 7 * (2 / 3) = 0
+        {"a * b % c", 2, 4},            // (7 * 2) % 3, not 7 * (2 % 3) = 14
+        {"a / b * c", 9, 4},            // (7 / 2) * 3, not 7 / (2 * 3) = 1
+        {"a % c * b", 2, 4},            // (7 % 3) * 2
+        {"reading * 100 / 1023", 50, 4},
+        {"a * b / -c", -4, 4},          // (7 * 2) / -3
+        {"a / -b * c", -9, 4},          // (7 / -2) * 3
+        {"100 / a / b", 7, 4},          // (100 / 7) / 2
+        {"a * (b + c) / b", 17, 4},     // a closing parenthesis ends an operand
+    };
+    for (const ExprCase& c : cases) check(c);
+    EXPECT_TRUE(errors().empty());
+}
+
+// A minus after another operator is a sign; a closing parenthesis or a
+// postfix ++ before an operator ends an operand.
+TEST_F(OperatorsTest, SignsAndBinaryMinusAreToldApart)
+{
+    const ExprCase cases[] = {
+        {"a - b - -c", 8, 4},
+        {"a - b * -c", 13, 4},
+        {"a * -b - c", -17, 4},
+        {"-5 - 3", -8, 4},
+        {"2 - -3", 5, 4},
+    };
+    for (const ExprCase& c : cases) check(c);
+    make(kIntRow, "i", 5);
+    EXPECT_EQ(eval("i++ + 1"), 6);
+    EXPECT_EQ(var("i").Value, 6);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(OperatorsTest, WrappingAndShiftsHaveNoUndefinedResults)
+{
+    const ExprCase cases[] = {
+        {"9223372036854775807 + 1", std::numeric_limits<std::int64_t>::min(), 4},
+        {"-9223372036854775807 - 2", std::numeric_limits<std::int64_t>::max(), 4},
+        {"4294967296 * 4294967296", 0, 4},
+        {"1 << 3", 8, 2},
+        {"1 << 40", std::int64_t{1} << 40, 2},
+        {"1 << 64", 0, 2},
+        {"5 << -1", 0, 4},
+        {"-1 >> 70", -1, 4},
+        {"lowest / -1", std::numeric_limits<std::int64_t>::min(), 5},
+        {"lowest % -1", 0, 5},
+    };
+    make(kLongRow, "lowest", std::numeric_limits<std::int64_t>::min());
+    for (const ExprCase& c : cases) check(c);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(OperatorsTest, DivisionByZeroReportsAndYieldsZero)
+{
+    EXPECT_EQ(eval("a / zero"), 0);
+    EXPECT_EQ(eval("f / 0"), 0);
+    EXPECT_EQ(errors(), (std::vector<std::string>{"Sketch Error - divide by zero",
+                                                  "Sketch Error - divide by zero"}));
+}
+
+// The remainder by zero has no value: the statement is abandoned.
+TEST_F(OperatorsTest, RemainderByZeroCannotBeEvaluated)
+{
+    make(kIntRow, "y", 9);
+    sim.run.Running = true;
+    EXPECT_EQ(run("y = a % zero;"), 0);
+    EXPECT_EQ(var("y").Value, 0);
+    EXPECT_FALSE(sim.run.Running);
+    EXPECT_EQ(errors(), std::vector<std::string>{"Cannot Evaluate a % zero"});
+}
+
+TEST_F(OperatorsTest, FloatModeAppliesWhenEitherOperandIsAFloat)
+{
+    struct FloatCase {
+        const char* text;
+        std::int64_t value;
+        double real;
+    };
+    const FloatCase cases[] = {
+        {"1.5 * 2", 3, 3.0},
+        {"7 / 2.0", 3, 3.5},
+        {"f * 2", 3, 3.0},
+        {"2 - f", 0, 0.5},
+        {"a + f", 8, 8.5},
+        {"-f", -1, -1.5},
+        {"PI * 2", 6, 2 * 3.141592653589793},
+        {"b * DEG_TO_RAD", 0, 2 * 0.017453292519943295},
+    };
+    for (const FloatCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(eval(c.text), c.value);
+        EXPECT_EQ(reg.ResultType, 6);
+        EXPECT_DOUBLE_EQ(reg.FloatResult, c.real);
+    }
+    // Operators without a float meaning work on the truncated values.
+    EXPECT_EQ(eval("g % 2"), 1);
+    EXPECT_EQ(eval("!f"), 0);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(OperatorsTest, ComparisonsUseTheLow32BitsOrTheFloats)
+{
+    const ExprCase cases[] = {
+        {"a == 7", 1, 4},
+        {"a != 7", 0, 4},
+        {"a <= 7", 1, 4},
+        {"a >= 8", 0, 4},
+        {"b < a", 1, 4},
+        {"b > a", 0, 4},
+        {"4294967297 == 1", 1, 4},
+        {"4294967296 < 1", 1, 4},
+        {"2147483648 < 0", 1, 4},
+        {"f < 2", 1, 4},
+        {"1 < f", 1, 4},
+        {"g == 3", 1, 4},
+        {"a < b + c", 0, 4},
+        {"a + 1 > b * c", 1, 4},
+    };
+    for (const ExprCase& c : cases) check(c);
+    make_float("nan", std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(eval("nan == 1.0"), 0);
+    EXPECT_EQ(eval("nan != 1.0"), 1);
+    EXPECT_EQ(eval("nan < 1.0"), 1);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(OperatorsTest, StringsCompareAndJoinAsText)
+{
+    const ExprCase cases[] = {
+        {"s == \"abc\"", 1, 4},
+        {"s != \"abc\"", 0, 4},
+        {"s < \"abd\"", 1, 4},
+        {"s > \"ab\"", 1, 4},
+        {"s == 5", 0, 4},
+        {"97 == \"a\"", 1, 4},  // a String on the right compares by its first character
+    };
+    for (const ExprCase& c : cases) check(c);
+
+    struct JoinCase {
+        const char* text;
+        const char* joined;
+    };
+    const JoinCase joins[] = {
+        {"s + 1", "abc1"},
+        {"s + 'x'", "abcx"},
+        {"s + \"de\"", "abcde"},
+        {"s + a", "abc7"},
+        {"s + f", "abc1.50"},
+        {"1 + s", "1abc"},
+    };
+    for (const JoinCase& j : joins) {
+        SCOPED_TRACE(j.text);
+        reg.StringResultFlag = 0;
+        eval(j.text);
+        EXPECT_EQ(reg.ResultType, 7);
+        EXPECT_EQ(reg.TextResult, j.joined);
+        EXPECT_EQ(reg.StringResultFlag, 1);
+    }
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(OperatorsTest, LogicalOperatorsSettleOnTheLeftWhenItDecides)
+{
+    make(kIntRow, "n", 0);
+    const ExprCase cases[] = {
+        {"a > 3 && b < 3", 1, 4},
+        {"a > 3 and b > 3", 0, 4},
+        {"a || zero", 1, 4},
+        {"zero or zero", 0, 4},
+        {"zero && n++", 0, 4},
+        {"a || n++", 1, 4},
+        {"a == 7 || b == 7 && c == 7", 1, 4},
+    };
+    for (const ExprCase& c : cases) check(c);
+    EXPECT_EQ(var("n").Value, 0);  // the right side was never evaluated
+    EXPECT_EQ(eval("zero || n++"), 0);
+    EXPECT_EQ(var("n").Value, 1);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(OperatorsTest, NotAndComplement)
+{
+    make(kIntRow, "x", 0);
+    const ExprCase cases[] = {
+        {"!0", 1, 2},
+        {"!5", 0, 2},
+        {"!-3", 0, 4},
+        {"!(a - 7)", 1, 2},
+        {"~0", 255, 255},       // a constant from 0 to 255 is a byte
+        {"~5", 250, 255},
+        {"~x", 65535, 255},     // int: 16 bits
+        {"~big", 4294967295, 255},  // long: 32 bits
+        {"~300", 65235, 255},
+        {"~-3", 2, 255},
+    };
+    for (const ExprCase& c : cases) check(c);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(OperatorsTest, ConditionalExpressions)
+{
+    const ExprCase cases[] = {
+        {"c ? a : b", 7, 4},
+        {"zero ? a : b", 2, 4},
+        {"zero ? 1 : a ? 2 : 3", 2, 2},
+        {"a ? b ? 10 : 20 : 30", 10, 2},
+        {"a > b ? a - b : b - a", 5, 4},
+        {"c ? -1 : 1", -1, 4},
+        {"c ? !a : b", 0, 4},
+    };
+    for (const ExprCase& c : cases) check(c);
+    make(kIntRow, "x", 0);
+    run("x = zero ? 10 : 20;");
+    EXPECT_EQ(var("x").Value, 20);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(OperatorsTest, IncrementAndDecrement)
+{
+    make(kIntRow, "i", 5);
+    make(kIntRow, "arr[2]", 40);
+    struct StepCase {
+        const char* text;
+        std::int64_t value;
+        std::int64_t stored;
+    };
+    const StepCase cases[] = {
+        {"i++", 5, 6}, {"++i", 7, 7}, {"i--", 7, 6}, {"--i", 5, 5}, {"i++;", 5, 6},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(eval(c.text), c.value);
+        EXPECT_EQ(var("i").Value, c.stored);
+    }
+    EXPECT_EQ(eval("arr[b]++"), 40);
+    EXPECT_EQ(var("arr[2]").Value, 41);
+
+    EXPECT_EQ(eval("f++"), 1);
+    EXPECT_EQ(reg.ResultType, 6);
+    EXPECT_DOUBLE_EQ(reg.FloatResult, 1.5);
+    EXPECT_DOUBLE_EQ(var("f").Float, 2.5);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(OperatorsTest, CompoundAssignmentsStoreTheirResult)
+{
+    struct CompoundCase {
+        std::int64_t start;
+        const char* text;
+        std::int64_t stored;
+    };
+    const CompoundCase cases[] = {
+        {10, "x += 5", 15}, {10, "x -= 3", 7},  {10, "x *= 3", 30}, {10, "x /= 4", 2},
+        {10, "x &= 6", 2},  {10, "x |= 5", 15}, {10, "x ^= 3", 9},  {10, "x <<= 2", 40},
+        {-7, "x >>= 1", -4}, {10, "x += b * c", 16},
+    };
+    VariableEntry& x = make(kIntRow, "x");
+    for (const CompoundCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        x.Value = c.start;
+        EXPECT_EQ(run(c.text), c.stored);
+        EXPECT_EQ(x.Value, c.stored);
+    }
+    EXPECT_TRUE(errors().empty());
+
+    x.Value = 10;
+    run("x /= 0;");
+    EXPECT_EQ(x.Value, 0);
+    EXPECT_EQ(errors(), std::vector<std::string>{"Sketch Error - divide by zero"});
+}
+
+TEST_F(OperatorsTest, CompoundAssignmentsOfFloatsAndStrings)
+{
+    run("f += 0.25;");
+    EXPECT_DOUBLE_EQ(var("f").Float, 1.75);
+    run("f *= b;");
+    EXPECT_DOUBLE_EQ(var("f").Float, 3.5);
+    run("s += \"def\";");
+    EXPECT_EQ(var("s").Text, "abcdef");
+    run("s += a;");
+    EXPECT_EQ(var("s").Text, "abcdef7");
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(OperatorsTest, AddressOfIsTheNameOrTheTextTail)
+{
+    eval("&a");
+    EXPECT_EQ(reg.ResultType, 7);
+    EXPECT_EQ(reg.TextResult, "a");
+    eval("&s[1]");
+    EXPECT_EQ(reg.TextResult, "bc");
+    make(kCharRow, "buf[0]", 'H');
+    make(kCharRow, "buf[1]", 'i');
+    make(kCharRow, "buf[2]", 0);
+    eval("&buf[b - 1]");
+    EXPECT_EQ(reg.TextResult, "i");
+    make_float("fa[0]", 0.5);
+    make_float("fa[1]", 4.25);
+    eval("&fa[1]");
+    EXPECT_EQ(reg.ResultType, 6);
+    EXPECT_DOUBLE_EQ(reg.FloatResult, 4.25);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(OperatorsTest, TextsThatAreNotAnOperatorsAreDeclined)
+{
+    // A top-level comma before the operator leaves the text to others.
+    reg.Declined = 0;
+    arith_operator(sim, "a, b + c", "+");
+    EXPECT_EQ(reg.Declined, 1);
+    // Nothing after the operator.
+    reg.Declined = 0;
+    arith_operator(sim, "a +", "+");
+    EXPECT_EQ(reg.Declined, 1);
+    // Operators inside brackets are not this text's.
+    reg.Declined = 0;
+    compare_operator(sim, "f(a < b)", "<");
+    EXPECT_EQ(reg.Declined, 1);
+    reg.Declined = 0;
+    increment_operator(sim, "i++ + 1");
+    EXPECT_EQ(reg.Declined, 1);
+    EXPECT_TRUE(errors().empty());
+}
+
+}  // namespace
