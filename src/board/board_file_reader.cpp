@@ -18,7 +18,7 @@ void LoadSetupFile(Simulator& sim, const std::string& path)
     std::error_code ec;
     std::ifstream file;
     if (std::filesystem::is_regular_file(full_path, ec)) file.open(full_path, std::ios::binary);
-    if (!file) {
+    if (!file.is_open()) {
         sim.host.show_message("Unable to find setup file " + path);
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/run_state.h"
 #include "engine/simulator.h"
 #include "source/program_lines.h"
+#include "source/string_pool.h"
 
 #include <cstdio>
 #include <ctime>
@@ -12,37 +13,6 @@
 namespace pinwright {
 
 namespace {
-
-// Puts the sketch's own literals back where the pool left placeholders.
-std::string unpool_placeholders(const Simulator& sim, std::string text)
-{
-    struct Kind { const char* prefix; const std::vector<std::string>* slots; char quote; };
-    const Kind kinds[] = {{"zzzstr[", &sim.pool.strings, '"'}, {"zzzchar[", &sim.pool.chars, '\''}};
-    for (const Kind& kind : kinds) {
-        const std::string prefix = kind.prefix;
-        std::size_t at = 0;
-        while ((at = text.find(prefix, at)) != std::string::npos) {
-            const std::size_t digits = at + prefix.size();
-            const std::size_t close = text.find(']', digits);
-            if (close == std::string::npos) break;
-            std::size_t slot = 0;
-            bool numeric = close > digits && close - digits < 6;
-            for (std::size_t i = digits; numeric && i < close; ++i) {
-                const char c = text[i];
-                numeric = c >= '0' && c <= '9';
-                slot = slot * 10 + static_cast<std::size_t>(c - '0');
-            }
-            if (!numeric || slot >= kind.slots->size()) {
-                at = close;
-                continue;
-            }
-            const std::string literal = kind.quote + (*kind.slots)[slot] + kind.quote;
-            text.replace(at, close + 1 - at, literal);
-            at += literal.size();
-        }
-    }
-    return text;
-}
 
 std::tm local_now()
 {
@@ -80,7 +50,7 @@ void report_error(Simulator& sim, std::string_view message)
 
     errors.ErrorLine = sim.lines.CurrentLine;
     ErrorDialogContent content;
-    content.message = unpool_placeholders(sim, errors.ErrorText);
+    content.message = restore_literals(sim, errors.ErrorText, true, true);
     content.position = error_position_text(sim);
     content.sketch_error = content.message.starts_with("Sketch");
     write_error_log(sim, "**ERROR**," + content.message + "," + content.position);

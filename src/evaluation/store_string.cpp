@@ -11,36 +11,10 @@ namespace pinwright {
 
 namespace {
 
-// Puts the pooled strings back where "zzzstr[N]" placeholders stand.
-std::string unpool_strings(const Simulator& sim, std::string text)
-{
-    static constexpr std::string_view prefix = "zzzstr[";
-    const std::vector<std::string>& slots = sim.pool.strings;
-    std::size_t at = 0;
-    while ((at = text.find(prefix, at)) != std::string::npos) {
-        const std::size_t digits = at + prefix.size();
-        const std::size_t close = text.find(']', digits);
-        if (close == std::string::npos) break;
-        std::size_t slot = 0;
-        bool numeric = close > digits && close - digits < 6;
-        for (std::size_t i = digits; numeric && i < close; ++i) {
-            numeric = text[i] >= '0' && text[i] <= '9';
-            slot = slot * 10 + static_cast<std::size_t>(text[i] - '0');
-        }
-        if (!numeric || slot >= slots.size()) {
-            at = close;
-            continue;
-        }
-        text.replace(at, close + 1 - at, slots[slot]);
-        at += slots[slot].size();
-    }
-    return text;
-}
-
 std::string string_value(const Simulator& sim, std::string_view text)
 {
     std::string value(text);
-    if (value.find("zzzstr") != std::string::npos) value = unpool_strings(sim, value);
+    if (value.find("zzzstr") != std::string::npos) value = restore_literals(sim, value, false, false);
     if (!value.empty() && value.front() == '"')
         value = value.size() >= 2 ? value.substr(1, value.size() - 2) : std::string();
     return value;

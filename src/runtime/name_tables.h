@@ -15,4 +15,26 @@ inline constexpr std::array<std::string_view, 21> StatementWords = {
     "goto",       "sizeof",     "detachInterrupt",
 };
 
+inline constexpr std::array<std::string_view, 71> ValueFunctions = {
+    "delay", "delayMicroseconds", "tone", "noTone", "pinMode", "digitalWrite", "digitalRead", "analogRead",
+    "analogWrite", "map", "constrain", "millis", "randomSeed", "random",
+    "isAlphaNumeric", "isAlpha", "isAscii", "isWhitespace", "isControl", "isDigit", "isGraph", "isLowerCase",
+    "isPrintable", "isPunct", "isSpace", "isUpperCase", "isHexadecimalDigit",
+    "String", "micros", "toInt", "shiftOut", "shiftIn", "analogReference",
+    "hour", "minute", "second", "day", "weekday", "month", "year", "hourFormat12", "isAM", "isPM", "now", "setTime",
+    "min", "max", "abs", "pow", "sqrt", "sq", "cos", "sin", "tan",
+    "lowByte", "highByte", "bitRead", "bitWrite", "bitSet", "bitClear", "bit",
+    "strcmp", "strncmp", "dtostrf", "strtok", "word", "setSyncProvider", "digitalPinToPort",
+    "digitalPinToInterrupt", "floor", "fmap",
+};
+
+inline constexpr std::array<std::string_view, 46> OtherBuiltins = {
+    "FreqCounter::", "adjustTime", "IS_PIN_DIGITAL", "PIN_TO_DIGITAL", "square", "acos", "asin", "atan2", "atan",
+    "_BV", "log10", "_SFR_IO8", "_SFR_MEM8", "sei", "cli", "sprintf", "strcpy", "strcat", "atof", "memset",
+    "nop", "asm", "SEI", "CLI", "NOP", "ltoa", "defined", "round", "log", "F", "atoi", "fabs",
+    "analogReadResolution", "analogWriteResolution", "set_sleep_mode", "sleep_enable", "sleep_cpu",
+    "sleep_disable", "__attribute__", "*", "\\", "pgm_read_byte", "pgm_read_word", "readPort", "FORCE_INLINE",
+    "_reset",
+};
+
 }  // namespace pinwright

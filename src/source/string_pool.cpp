@@ -4,6 +4,7 @@
 #include "engine/simulator.h"
 #include "engine/statement_executor.h"
 
+#include <optional>
 #include <string>
 
 namespace pinwright {
@@ -55,7 +56,46 @@ std::string pool_kind(Simulator& sim, const std::string& text, char quote,
     return out;
 }
 
+// The slot number of a placeholder whose digits run from `digits` to `close`.
+std::optional<std::size_t> slot_number(const std::string& text, std::size_t digits, std::size_t close)
+{
+    if (close <= digits || close - digits >= 6) return std::nullopt;
+    std::size_t slot = 0;
+    for (std::size_t i = digits; i < close; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        slot = slot * 10 + static_cast<std::size_t>(text[i] - '0');
+    }
+    return slot;
+}
+
+std::string restore_kind(std::string text, const std::string& prefix, const std::vector<std::string>& slots,
+                         const std::string& quote)
+{
+    std::size_t at = 0;
+    while ((at = text.find(prefix, at)) != std::string::npos) {
+        const std::size_t digits = at + prefix.size();
+        const std::size_t close = text.find(']', digits);
+        if (close == std::string::npos) break;
+        const auto slot = slot_number(text, digits, close);
+        if (!slot || *slot >= slots.size()) {
+            at = close;
+            continue;
+        }
+        const std::string literal = quote + slots[*slot] + quote;
+        text.replace(at, close + 1 - at, literal);
+        at += literal.size();
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string restore_literals(const Simulator& sim, std::string text, bool chars, bool quoted)
+{
+    text = restore_kind(std::move(text), "zzzstr[", sim.pool.strings, quoted ? "\"" : "");
+    if (chars) text = restore_kind(std::move(text), "zzzchar[", sim.pool.chars, quoted ? "'" : "");
+    return text;
+}
 
 std::string pool_literals(Simulator& sim, std::string_view text)
 {

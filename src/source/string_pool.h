@@ -25,6 +25,10 @@ struct StringPool {
 // Replaces literals by "zzzstr[N]" / "zzzchar[N]" and stores their text.
 std::string pool_literals(Simulator& sim, std::string_view text);
 
+// Puts the pooled literals back where placeholders stand: strings, and
+// characters too when `chars` is set; `quoted` wraps each in its quotes.
+std::string restore_literals(const Simulator& sim, std::string text, bool chars, bool quoted);
+
 // The single entry for executing sketch text: pools literals, then executes.
 std::int64_t execute_pooled(Simulator& sim, std::string_view text);
 

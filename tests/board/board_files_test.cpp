@@ -63,8 +63,9 @@ TEST_F(BoardFileTest, EveryBuiltInBoardSurvivesWritingAndReading)
         LoadSetupFile(sim, path);
         EXPECT_TRUE(host.messages.empty()) << host.messages.front();
         expect_same_layout(original, sim);
-        if (!board.picture_line.empty())
+        if (!board.picture_line.empty()) {
             EXPECT_EQ(sim.board.layout.picture.builtin, original.board.layout.picture.builtin);
+        }
     }
 }
 

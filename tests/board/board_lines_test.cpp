@@ -66,11 +66,11 @@ TEST_F(BoardLineTest, MaxPinWithTwoArgumentsCountsAllPins)
     EXPECT_EQ(sim.board.maxDigitalPin, 53);
     EXPECT_EQ(sim.board.maxAnalogPin, 11);
     EXPECT_EQ(sim.board.maxAllPins, 70);
-    // Labels of 0..53 and of the pins past the analog ones (66..69) show.
+    // Labels of 0..53 show, and from the last analog pin (65) up to 69.
     EXPECT_TRUE(sim.pins.pins[53].caption_shown);
     EXPECT_FALSE(sim.pins.pins[54].caption_shown);
-    EXPECT_FALSE(sim.pins.pins[65].caption_shown);
-    for (int pin = 66; pin <= 69; ++pin) EXPECT_TRUE(sim.pins.pins[pin].caption_shown) << pin;
+    EXPECT_FALSE(sim.pins.pins[64].caption_shown);
+    for (int pin = 65; pin <= 69; ++pin) EXPECT_TRUE(sim.pins.pins[pin].caption_shown) << pin;
     EXPECT_TRUE(sim.pins.analog[11].value_shown);
     EXPECT_TRUE(host.messages.empty());
 }

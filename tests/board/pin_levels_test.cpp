@@ -119,7 +119,9 @@ TEST_F(PinLevelTest, LevelsOutsideTheBoardChangeNothing)
 {
     for (const int outside : {-1, -7, 20, 69, 70, 1000}) {
         set_pin_level(sim, outside, true);
-        if (PinTable::valid(outside)) EXPECT_FALSE(pin(outside).indicator_shown) << outside;
+        if (PinTable::valid(outside)) {
+            EXPECT_FALSE(pin(outside).indicator_shown) << outside;
+        }
     }
     set_pin_level(sim, 19, true);  // A5, the Uno's highest pin
     EXPECT_TRUE(pin_is_high(sim, 19));
