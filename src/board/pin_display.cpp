@@ -77,4 +77,11 @@ void set_analog_label(Simulator& sim, int k, std::string_view text)
     sim.pins.analog_label_shown(k) = true;
 }
 
+std::string coordinates_press(Simulator& sim, int x, int y)
+{
+    const std::string text = std::to_string(x) + "," + std::to_string(y);
+    sim.host.set_status(3, text);
+    return text;
+}
+
 }  // namespace pinwright

@@ -2,6 +2,7 @@
 // The pin display as a whole: binding pins to display elements, hiding and
 // showing all pins, the analog labels and clicks on the indicators.
 
+#include <string>
 #include <string_view>
 
 namespace pinwright {
@@ -32,5 +33,10 @@ int pin_of_indicator(const Simulator& sim, IndicatorKind kind, int element);
 // digital indicator, whose attached interrupts and then the breakpoints the
 // caller tests next; -1 after an analog indicator or an element of no pin.
 int click_indicator(Simulator& sim, IndicatorKind kind, int element);
+
+// A press on the board picture or area at board-area coordinates: the fourth
+// status panel shows "x,y"; the text is returned for the clipboard, so that
+// coordinates for a board definition can be taken from the picture.
+std::string coordinates_press(Simulator& sim, int x, int y);
 
 }  // namespace pinwright

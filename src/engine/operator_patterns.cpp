@@ -56,8 +56,8 @@ std::int64_t math_function(Simulator& sim, std::string_view, std::string_view)
 }
 
 // Entries after this index bind more tightly than a conditional expression.
-constexpr int kLastAssignmentEntry = 11;
-constexpr int kConditionalEntry = 38;
+constexpr int kLastAssignmentEntry = 12;
+constexpr int kConditionalEntry = 39;
 
 }  // namespace
 
@@ -73,6 +73,7 @@ const std::array<OperatorPattern, kOperatorPatternCount> OperatorPatterns = {{
     {"<<=", arith_operator},
     {">>=", arith_operator},
     {"^=", arith_operator},
+    {"%=", arith_operator},
     {"=", assignment},
     {"++", increment},
     {"--", decrement},

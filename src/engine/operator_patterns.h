@@ -19,7 +19,9 @@ struct OperatorPattern {
     OperatorHandler handler;
 };
 
-constexpr int kOperatorPatternCount = 41;
+// The 41 patterns of the language's own table, and "%=", which it lacks:
+// without it "x %= 3" would reach the plain assignment.
+constexpr int kOperatorPatternCount = 42;
 extern const std::array<OperatorPattern, kOperatorPatternCount> OperatorPatterns;
 
 // Offers the statement to the patterns in order; Declined stays 1 when none took it.

@@ -126,5 +126,11 @@ TEST_F(PinDisplayTest, IndicatorsOfNoPinDoNothing)
     EXPECT_EQ(pin_of_indicator(sim, IndicatorKind::Digital, 47), 47);
 }
 
+TEST_F(PinDisplayTest, APressOnTheBoardGivesItsCoordinates)
+{
+    EXPECT_EQ(coordinates_press(sim, 367, -5), "367,-5");
+    EXPECT_EQ(host.status[3], "367,-5");
+}
+
 }  // namespace
 }  // namespace pinwright

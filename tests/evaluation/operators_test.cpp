@@ -321,7 +321,7 @@ TEST_F(OperatorsTest, CompoundAssignmentsStoreTheirResult)
     const CompoundCase cases[] = {
         {10, "x += 5", 15}, {10, "x -= 3", 7},  {10, "x *= 3", 30}, {10, "x /= 4", 2},
         {10, "x &= 6", 2},  {10, "x |= 5", 15}, {10, "x ^= 3", 9},  {10, "x <<= 2", 40},
-        {-7, "x >>= 1", -4}, {10, "x += b * c", 16},
+        {-7, "x >>= 1", -4}, {10, "x += b * c", 16}, {10, "x %= 3", 1}, {-7, "x %= 3", -1},
     };
     VariableEntry& x = make(kIntRow, "x");
     for (const CompoundCase& c : cases) {
