@@ -1,5 +1,6 @@
 #include "engine/run_control.h"
 
+#include "board/pin_display.h"
 #include "declarations/sketch_scan.h"
 #include "declarations/variable_table.h"
 #include "engine/call_function.h"
@@ -20,6 +21,8 @@ void clear_run(Simulator& sim)
 {
     auto& run = sim.run;
     run.ClockIncrement = kDefaultClockIncrement;
+    sim.board.readResolutionBits = 10;
+    sim.board.writeResolutionBits = 8;
     sim.timers.timers[0] = InterruptTimer{};  // timers 2 and 3 keep theirs
     stop_running(sim);
     run.RunPause = 0;
@@ -87,6 +90,7 @@ void ResetAllClick(Simulator& sim)
     sim.InBlockComment = false;
     sim.blocks.BlockLevel = 1;
     sim.pool.clear_counts();
+    HideAllPins(sim);
     clear_string_texts(sim);
     sim.lines.CurrentLine = 0;
     sim.host.select_listing_line(sim.lines.CurrentTab, 0);
