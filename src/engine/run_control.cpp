@@ -8,6 +8,7 @@
 #include "engine/simulator.h"
 #include "source/sketch_loading.h"
 #include "source/statement_splitter.h"
+#include "evaluation/text_scanners.h"
 #include "source/string_pool.h"
 
 #include <chrono>
@@ -135,11 +136,11 @@ void goto_setup(Simulator& sim)
     sim.blocks.BlockKind[0] = kFunctionBody;
     const std::string header = get_line(sim);
     const auto brace = header.find('{');
-    if (brace != std::string::npos && header.find('}') == std::string::npos) {
-        const std::string after = header.substr(brace + 1);
-        if (!after.empty()) execute_pooled(sim, after);
+    // Statements after the "{" run from the header line: entering the
+    // function pointed the statement column at them.
+    if (brace != std::string::npos && header.find('}') == std::string::npos &&
+        trim(std::string_view(header).substr(brace + 1)).empty())
         FindNextLine(sim);
-    }
 }
 
 }  // namespace pinwright

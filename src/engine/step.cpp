@@ -25,19 +25,21 @@ void report_no_sketch(Simulator& sim, const char* action)
     report_error(sim, std::string("Sketch Error - Please load a sketch first before performing a ") + action);
 }
 
-// The statement on the current line, with the values of finished calls put in.
-void execute_current_line(Simulator& sim)
+// The statement on the current line, with the values of finished calls put
+// in. False when the step ends here: the calls waited for are gone from the line.
+bool execute_current_line(Simulator& sim)
 {
     std::string line = real_line(sim);
     if (!substitute_pending_calls(sim, line)) {
         FindNextLine(sim);
-        return;
+        return false;
     }
     const int level = sim.blocks.BlockLevel;
     execute_line(sim, line);
     // A return lowers the level and keeps the caller's records with their values.
     if (sim.blocks.BlockLevel >= level) forget_pending_calls(sim, sim.blocks.BlockLevel);
     write_trace(sim, line, 1, sim.run.SimMicros);
+    return true;
 }
 
 void advance_position(Simulator& sim)
@@ -89,7 +91,7 @@ void Step1ClickNoUpdate(Simulator& sim)
         return;
     }
     // Serial events and timer interrupts are entered here once they exist.
-    if (!sim.InBlockComment) execute_current_line(sim);
+    if (!sim.InBlockComment && !execute_current_line(sim)) return;
     count_down_loop_body(sim);
     ++sim.run.SimMicros;
     advance_position(sim);

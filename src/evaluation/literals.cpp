@@ -249,17 +249,30 @@ std::int64_t getConstant(Simulator& sim, std::string_view text)
     return 0;
 }
 
+// The text with every bracketed index removed; a "." right after an index
+// goes too, so "a[3].x" reads as "ax". Each group is removed on its own, so
+// "a[0] + a[1]" keeps its operator and is no name.
+static std::string without_indices(std::string_view text)
+{
+    std::string shape;
+    int depth = 0;
+    bool after_index = false;
+    for (char c : text) {
+        if (c == '[') {
+            ++depth;
+        } else if (c == ']' && depth > 0) {
+            if (--depth == 0) after_index = true;
+        } else if (depth == 0) {
+            if (!(after_index && c == '.')) shape += c;
+            after_index = false;
+        }
+    }
+    return depth == 0 ? shape : std::string(text);
+}
+
 bool is_name(std::string_view text)
 {
-    std::string shape(text);
-    const auto open = shape.find('[');
-    const auto close = shape.rfind(']');
-    if (open != std::string::npos && close != std::string::npos) {
-        std::string after = shape.substr(close + 1);
-        if (after.starts_with('.')) after.erase(0, 1);
-        // "]" before "[" leaves nothing bracketed to remove.
-        if (close > open) shape = shape.substr(0, open) + after;
-    }
+    const std::string shape = without_indices(text);
     if (shape.empty()) return false;
     const char first = shape[0];
     if (first != '*' && first != '?' && first != '_' && !is_letter(first)) return false;

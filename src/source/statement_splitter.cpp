@@ -212,7 +212,10 @@ std::int64_t run_statement(Simulator& sim, const LineWork& work, const std::stri
 
     const int level_now = sim.blocks.BlockLevel;
     const bool has_for_or_if = contains(work.stripped, "for") || contains(work.stripped, "if");
-    if (has_for_or_if && level_now != level_before) {
+    if (level_now < level_before) {
+        // The statement returned or broke out: the rest of the line belongs
+        // to the block that was left.
+    } else if (has_for_or_if && level_now != level_before) {
         split_line(sim, rest, depth + 1);
     } else if (level_now != level_before) {
         // The statement opened a block or entered a function: the rest of the

@@ -271,7 +271,7 @@ TEST(IsName, AcceptsReferenceShapes) {
         {"obj.member", true},
         {"1x", false}, {"", false}, {"[3]", false}, {"a b", false}, {"a+b", false},
         {"a[3]+1", false}, {"f(x)", false}, {"x-1", false}, {"\xE9t\xE9", false},
-        {".x", false},
+        {".x", false}, {"data[0] + data[1]", false}, {"a[b[1]]", true}, {"a[0]*a[1]", false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_name(c.text), c.name) << c.text;
 }
