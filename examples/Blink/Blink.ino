@@ -4,12 +4,12 @@
 #include "blink_timing.h"
 
 void setup() {
-  pinMode(LED_BUILTIN, OUTPUT);   // the LED pin drives the LED
+  pinMode(LED_PIN, OUTPUT);   // the LED pin drives the LED
 }
 
 void loop() {
-  digitalWrite(LED_BUILTIN, HIGH);
+  digitalWrite(LED_PIN, HIGH);
   delay(BLINK_ON_MS);
-  digitalWrite(LED_BUILTIN, LOW);
+  digitalWrite(LED_PIN, LOW);
   delay(BLINK_OFF_MS);
 }

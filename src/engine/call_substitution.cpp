@@ -44,24 +44,6 @@ struct Piece {
     std::size_t end = 0;  // exclusive, the ";" not included
 };
 
-// Where the code of a line ends: at a "//" outside literals.
-std::size_t code_end(std::string_view line)
-{
-    char quote = 0;
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        const char c = line[i];
-        if (quote) {
-            if (c == '\\') ++i;
-            else if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '/' && line[i + 1] == '/') {
-            return i;
-        }
-    }
-    return line.size();
-}
-
 // The statements of a text, cut at each ";" outside literals and parentheses.
 std::vector<Piece> statements(std::string_view text)
 {

@@ -9,6 +9,8 @@
 #include "source/sketch_loading.h"
 #include "source/statement_splitter.h"
 #include "evaluation/text_scanners.h"
+#include "runtime/interrupt_table.h"
+#include "runtime/library_objects.h"
 #include "source/string_pool.h"
 
 #include <chrono>
@@ -64,6 +66,7 @@ void HardResetClick(Simulator& sim)
     lines.HighestTab = 0;
     sim.includes.IncludedLibraries.reset();
     lines.tabs[1].caption = sim.window_title;
+    reset_library_objects(sim);
     for (int tab = 2; tab <= kMaxTabs; ++tab) lines.tabs[tab] = Tab{};
     sim.includes.IncludeStack.clear();
     sim.includes.LastIncludeName.clear();
@@ -91,6 +94,7 @@ void ResetAllClick(Simulator& sim)
     sim.InBlockComment = false;
     sim.blocks.BlockLevel = 1;
     sim.pool.clear_counts();
+    reset_interrupts(sim);
     HideAllPins(sim);
     clear_string_texts(sim);
     sim.lines.CurrentLine = 0;

@@ -21,6 +21,9 @@
 #include "engine/trace_log.h"
 #include "evaluation/store_state.h"
 #include "evaluation/value_registers.h"
+#include "runtime/random_numbers.h"
+#include "runtime/interrupt_table.h"
+#include "runtime/library_objects.h"
 #include "source/program_lines.h"
 #include "source/statement_splitter.h"
 #include "source/string_pool.h"
@@ -55,6 +58,7 @@ public:
     // Expression evaluation
     ValueRegisters registers;
     StoreState store;
+    RandomGenerator random_generator;
 
     // Execution engine
     BlockRecords blocks;
@@ -70,6 +74,12 @@ public:
     BoardState board;
     PinTable pins;
     BoardLightCounters lights;
+
+    // External interrupts, sleep state and the pin built-ins' window values
+    InterruptState interrupts;
+
+    // Library objects addressed by name (Serial, Wire, declared lcd, servos ...)
+    LibraryObjectState library_objects;
 
     // The interpreter's working folder: relative file names resolve against it.
     std::string current_folder;

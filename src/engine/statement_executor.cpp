@@ -154,8 +154,9 @@ Outcome middle_stages(Simulator& sim, std::string& s)
     if (const Outcome taken = sketch_call(sim, s)) return taken;
     const std::int64_t value = apply_operator_patterns(sim, s);
     if (sim.registers.Declined == 0) return value;
-    // The typo hint for library object names and the member statements
-    // (obj.member, String methods) are tried here once they exist.
+    if (typo_hint_library_object(sim, s)) return 0;
+    // Member statements (obj.member, String methods) are tried here once
+    // objects and Strings exist.
     return std::nullopt;
 }
 
@@ -259,8 +260,7 @@ Outcome token_pasting(Simulator& sim, const std::string& s)
 std::int64_t late_stages(Simulator& sim, const std::string& s)
 {
     if (const Outcome value = macro_statement(sim, s)) return *value;
-    // The typo hints for built-in names followed by "(" are tried here once
-    // the built-in tables are filled.
+    if (typo_hint_builtin(sim, s)) return 0;
     if (const Outcome value = lone_value(sim, s)) return *value;
     // Class-qualified statements (Foo::count) are tried here once classes exist.
     if (const Outcome value = token_pasting(sim, s)) return *value;

@@ -7,6 +7,7 @@
 #include "engine/simulator.h"
 #include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
+#include "runtime/library_objects.h"
 #include "source/string_pool.h"
 
 #include <string>
@@ -53,13 +54,25 @@ std::int64_t name_argument(Simulator& sim, const std::string& text)
     ValueRegisters& reg = sim.registers;
     std::int64_t value = find_var(sim, text);
     if (reg.ValueFound == 0) {
-        // Library objects (Serial, Wire, SPI ...) read as their in-use flag;
-        // they are tried here once the library-object slots exist.
+        // Library objects (if (Serial) ...) read as their in-use flag.
+        bool found = false;
+        const int in_use = library_object_in_use(sim, text, found);
+        if (found) {
+            reg.ValueFound = 1;
+            reg.ResultType = 4;
+            return in_use;
+        }
         // Bare member names of class instances (CurrentObject, then each
         // instance slot) are tried here once the object table exists.
         if (!array_as_text(sim, text, value)) {
-            // Sketch function names (the first 51 of the SubroutineTable, value
-            // its line index) are tried here once the table holds names.
+            // A sketch function's name among the first 51 reads as its line.
+            constexpr int kNamedFunctions = 51;
+            const int number = sim.subroutines.find(text);
+            if (number >= 0 && number < kNamedFunctions) {
+                reg.ValueFound = 1;
+                reg.ResultType = 4;
+                return sim.subroutines.entry(number).line;
+            }
             report_error(sim, "Sketch Error - unable to find " + text);
             return 0;
         }

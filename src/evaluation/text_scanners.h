@@ -16,6 +16,10 @@ class Simulator;
 std::string trim(std::string_view text);
 std::string trim_right(std::string_view text);
 
+// Where the code of a line ends: the index of its "//" outside literals, or
+// the line's length when it has none.
+std::size_t code_end(std::string_view line);
+
 // A plain name: letters, digits and "_" only, not empty.
 bool is_plain_name(std::string_view text);
 

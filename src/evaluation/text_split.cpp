@@ -145,4 +145,21 @@ LastDelimiterSplit split_at_last_delimiter(std::string_view delimiters, std::str
     return s;
 }
 
+std::size_t code_end(std::string_view line)
+{
+    char quote = 0;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const char c = line[i];
+        if (quote) {
+            if (c == '\\') ++i;
+            else if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '/' && line[i + 1] == '/') {
+            return i;
+        }
+    }
+    return line.size();
+}
+
 }  // namespace pinwright

@@ -1,64 +1,109 @@
-// The table scans of the built-in dispatch. The statement words of control
-// flow have their handlers here; the other tables get theirs with the
-// library Parts that fill them.
+// The table scans of the built-in dispatch. Each scan has its own rule for
+// where a name ends; the first entry whose handler keeps the statement wins.
 
 #include "runtime/builtin_dispatch.h"
 
-#include "engine/control_flow.h"
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
 #include "runtime/name_tables.h"
 
-#include <array>
+#include <string>
 
 namespace pinwright {
 
 namespace {
 
-using WordHandler = std::int64_t (*)(Simulator&, std::string_view);
-
-std::int64_t reserve_word(Simulator&, std::string_view) { return 0; }
-std::int64_t initialize_word(Simulator&, std::string_view) { return 0; }
-
-// In the order of StatementWords; words of library Parts not built yet have none.
-constexpr std::array<WordHandler, StatementWords.size()> kWordHandlers = {
-    else_statement,     if_statement,  while_statement, for_statement, close_block,
-    open_block,         continue_statement, switch_statement, break_statement, nullptr,
-    reserve_word,       return_statement, initialize_word, nullptr,   nullptr,
-    nullptr,            nullptr,       do_statement,    goto_statement, nullptr,
-    nullptr,
-};
-
-bool is_name_char(char c)
+bool is_letter_or_digit(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Runs an entry: its handler, or the header test and "not yet supported"
+// when its library is not simulated yet. True when the statement was kept.
+bool run_entry(Simulator& sim, const BuiltinEntry& entry, std::string_view rest, std::int64_t& result)
+{
+    sim.registers.Declined = 0;
+    if (entry.handler != nullptr) {
+        result = entry.handler(sim, rest);
+    } else if (!library_included(sim, entry.library)) {
+        result = missing_library_result(entry.library);
+    } else {
+        result = not_yet_supported(sim, entry.name);
+    }
+    return sim.registers.Declined == 0;
+}
+
+bool run_slot(Simulator& sim, int slot, std::string_view rest, std::int64_t& result)
+{
+    const LibraryObjectEntry& entry = LibraryObjectTable[static_cast<std::size_t>(slot - 1)];
+    sim.registers.Declined = 0;
+    if (entry.handler != nullptr) {
+        result = entry.handler(sim, rest, entry.member);
+    } else if (!library_included(sim, entry.library)) {
+        result = missing_library_result(entry.library);
+    } else {
+        result = not_yet_supported(sim, sim.library_objects.slot(slot).name);
+    }
+    return sim.registers.Declined == 0;
 }
 
 }  // namespace
 
-bool dispatch_statement_word(Simulator& sim, std::string_view statement, std::int64_t& result)
+bool dispatch_library_object(Simulator& sim, std::string_view statement, std::int64_t& result)
 {
-    for (std::size_t k = 0; k < StatementWords.size(); ++k) {
-        const std::string_view word = StatementWords[k];
-        if (!statement.starts_with(word)) continue;
-        std::string_view rest = statement.substr(word.size());
-        std::string text(rest);
-        if (word != "{" && word != "}") {
-            // "pulseInLong" is not "pulseIn", nor "do_step()" a do loop.
-            if (!rest.empty() && rest.front() != ';' && is_name_char(rest.front())) continue;
-            text = trim(rest);
-        }
-        const WordHandler handler = kWordHandlers[k];
-        if (handler == nullptr) continue;
-        sim.registers.Declined = 0;
-        result = handler(sim, text);
-        if (sim.registers.Declined == 0) return true;
+    for (int slot = 1; slot <= kLibraryObjectSlots; ++slot) {
+        const std::string& name = sim.library_objects.slot(slot).name;
+        if (name.empty() || !statement.starts_with(name)) continue;
+        const std::string rest = trim(statement.substr(name.size()));
+        // "Serialx.print(1)" names no object; "Serial" alone, a member or an event does.
+        if (!rest.empty() && rest.front() != '.' && rest.find("event") == std::string::npos) continue;
+        if (run_slot(sim, slot, rest, result)) return true;
     }
     return false;
 }
 
-bool dispatch_library_object(Simulator&, std::string_view, std::int64_t&) { return false; }
-bool dispatch_value_function(Simulator&, std::string_view, std::int64_t&) { return false; }
-bool dispatch_other_builtin(Simulator&, std::string_view, std::int64_t&) { return false; }
+bool dispatch_statement_word(Simulator& sim, std::string_view statement, std::int64_t& result)
+{
+    for (const BuiltinEntry& entry : StatementWords) {
+        const std::string_view word = entry.name;
+        if (!statement.starts_with(word)) continue;
+        const std::string_view rest = statement.substr(word.size());
+        std::string text(rest);
+        if (word != "{" && word != "}") {
+            // "pulseInLong" is not "pulseIn", nor "do_step()" a do loop.
+            if (!rest.empty() && rest.front() != ';' && (is_letter_or_digit(rest.front()) || rest.front() == '_'))
+                continue;
+            text = trim(rest);
+        }
+        if (run_entry(sim, entry, text, result)) return true;
+    }
+    return false;
+}
+
+bool dispatch_value_function(Simulator& sim, std::string_view statement, std::int64_t& result)
+{
+    if (statement.empty() || statement.back() != ')') return false;
+    for (const BuiltinEntry& entry : ValueFunctions) {
+        if (!statement.starts_with(entry.name)) continue;
+        const std::string rest = trim(statement.substr(entry.name.size()));
+        // "delayMicroseconds(5)" is not "delay": a longer name goes on past it.
+        if (!rest.empty() && static_cast<unsigned char>(rest.front()) > '0') continue;
+        if (run_entry(sim, entry, rest, result)) return true;
+    }
+    return false;
+}
+
+bool dispatch_other_builtin(Simulator& sim, std::string_view statement, std::int64_t& result)
+{
+    for (std::size_t k = 0; k < OtherBuiltins.size(); ++k) {
+        const BuiltinEntry& entry = OtherBuiltins[k];
+        if (!statement.starts_with(entry.name)) continue;
+        const std::string rest = trim(statement.substr(entry.name.size())) + " ";
+        // The first name that starts the text without a call ends the scan.
+        if (rest.front() != '(' && k != 0) return false;
+        if (run_entry(sim, entry, rest, result)) return true;
+    }
+    return false;
+}
 
 }  // namespace pinwright

@@ -2,7 +2,8 @@
 // The four table scans the statement executor runs: library objects,
 // statement words, value functions and other built-ins. Each returns whether
 // a handler took the statement (it left Declined at 0) and leaves the
-// handler's value in `result`.
+// handler's value in `result`. The two typo hints report a built-in name
+// written in the wrong letter case; each returns whether it reported.
 
 #include <cstdint>
 #include <string_view>
@@ -15,5 +16,10 @@ bool dispatch_library_object(Simulator& sim, std::string_view statement, std::in
 bool dispatch_statement_word(Simulator& sim, std::string_view statement, std::int64_t& result);
 bool dispatch_value_function(Simulator& sim, std::string_view statement, std::int64_t& result);
 bool dispatch_other_builtin(Simulator& sim, std::string_view statement, std::int64_t& result);
+
+// "serial.begin(9600)": reports "Typo?: try Serial.begin(9600)".
+bool typo_hint_library_object(Simulator& sim, std::string_view statement);
+// "DigitalWrite(13, HIGH)": reports "Typo?: try digitalWrite(..)".
+bool typo_hint_builtin(Simulator& sim, std::string_view statement);
 
 }  // namespace pinwright

@@ -2,39 +2,253 @@
 // The fixed name tables through which statements reach the built-in library
 // and the control-flow words. Each name is matched case-sensitively at the
 // start of the statement; the order decides between names that share a start.
+// An entry without a handler belongs to a library not simulated yet: the
+// scans answer it with not_yet_supported, after the header test of its library.
+
+#include "engine/control_flow.h"
+#include "runtime/builtin_handler.h"
+#include "runtime/dispatch_builtins.h"
+#include "runtime/io_builtins.h"
+#include "runtime/library_objects.h"
+#include "runtime/library_requirements.h"
+#include "runtime/math_builtins.h"
 
 #include <array>
 #include <string_view>
 
 namespace pinwright {
 
-inline constexpr std::array<std::string_view, 21> StatementWords = {
-    "else",       "if",         "while",    "for",        "}",               "{",
-    "continue",   "switch",     "break",    "pulseIn",    "reserve",         "return",
-    "initialize", "attachInterrupt", "interrupts", "noInterrupts", "strlen", "do",
-    "goto",       "sizeof",     "detachInterrupt",
+struct BuiltinEntry {
+    std::string_view name;
+    BuiltinHandler handler = nullptr;
+    RequiredLibrary library = RequiredLibrary::None;
+
+    // An entry is known by its name.
+    friend constexpr bool operator==(const BuiltinEntry& entry, std::string_view name) { return entry.name == name; }
 };
 
-inline constexpr std::array<std::string_view, 71> ValueFunctions = {
-    "delay", "delayMicroseconds", "tone", "noTone", "pinMode", "digitalWrite", "digitalRead", "analogRead",
-    "analogWrite", "map", "constrain", "millis", "randomSeed", "random",
-    "isAlphaNumeric", "isAlpha", "isAscii", "isWhitespace", "isControl", "isDigit", "isGraph", "isLowerCase",
-    "isPrintable", "isPunct", "isSpace", "isUpperCase", "isHexadecimalDigit",
-    "String", "micros", "toInt", "shiftOut", "shiftIn", "analogReference",
-    "hour", "minute", "second", "day", "weekday", "month", "year", "hourFormat12", "isAM", "isPM", "now", "setTime",
-    "min", "max", "abs", "pow", "sqrt", "sq", "cos", "sin", "tan",
-    "lowByte", "highByte", "bitRead", "bitWrite", "bitSet", "bitClear", "bit",
-    "strcmp", "strncmp", "dtostrf", "strtok", "word", "setSyncProvider", "digitalPinToPort",
-    "digitalPinToInterrupt", "floor", "fmap",
+// A library object's handler gets the text after the object's name and the
+// member of its family (serial port, file, servo or timer number).
+using LibraryObjectHandler = std::int64_t (*)(Simulator& sim, std::string_view rest, int member);
+
+struct LibraryObjectEntry {
+    std::string_view start_name;
+    std::string_view reset_name;
+    int member = 0;
+    RequiredLibrary library = RequiredLibrary::None;
+    LibraryObjectHandler handler = nullptr;
 };
 
-inline constexpr std::array<std::string_view, 46> OtherBuiltins = {
-    "FreqCounter::", "adjustTime", "IS_PIN_DIGITAL", "PIN_TO_DIGITAL", "square", "acos", "asin", "atan2", "atan",
-    "_BV", "log10", "_SFR_IO8", "_SFR_MEM8", "sei", "cli", "sprintf", "strcpy", "strcat", "atof", "memset",
-    "nop", "asm", "SEI", "CLI", "NOP", "ltoa", "defined", "round", "log", "F", "atoi", "fabs",
-    "analogReadResolution", "analogWriteResolution", "set_sleep_mode", "sleep_enable", "sleep_cpu",
-    "sleep_disable", "__attribute__", "*", "\\", "pgm_read_byte", "pgm_read_word", "readPort", "FORCE_INLINE",
-    "_reset",
-};
+// Slot k is entry k - 1. Declared objects start with a placeholder name no
+// sketch identifier matches by accident; their constructors write the name.
+inline constexpr std::array<LibraryObjectEntry, kLibraryObjectSlots> LibraryObjectTable = {{
+    {"Serial1", "Serial1", 1},
+    {"Serial2", "Serial2", 2},
+    {"Serial3", "Serial3", 3},
+    {"Serial", "Serial", 0},
+    {"SPI", "SPI", 0, RequiredLibrary::SPI},
+    {"EEPROM", "EEPROM", 0, RequiredLibrary::EEPROM},
+    {"Firmata", "Firmata", 0, RequiredLibrary::Firmata},
+    {"SD", "SD"},
+    {"softser_obj", "softser_obj", 4, RequiredLibrary::SoftwareSerial},
+    {"softser_obj2", "softser_obj2", 5},
+    {"lcd_obj", "lcd_obj"},
+    {"Wire", "Wire", 0, RequiredLibrary::Wire},
+    {"Ethernet", "Ethernet", 0, RequiredLibrary::Ethernet},
+    {"EthernetUDP", "EthernetUDP", 0, RequiredLibrary::EthernetUDP},
+    {"Server_obj", "Server_obj"},
+    {"Client_obj", "Client_obj"},
+    {"stepper_obj", "stepper_obj"},
+    {"Sd2Card_obj", "Sd2Card_obj"},
+    {"SdVolume_obj", "SdVolume_obj"},
+    {"SdFile_obj", "SdFile_obj"},
+    {"File_Obj", "File_Obxj", 1},
+    {"File_Obj2", "File_Obj2x", 2},
+    {"File_Obj3", "File_Obj3x", 3},
+    {"File_Obj4", "File_Obj4x", 4},
+    {"File_Obj5", "File_Obj5x", 5},
+    {"Mouse", "Mouse"},
+    {"Keyboard", "Keyboard"},
+    {"servo_object", "servo_objectx", 1},
+    {"servo_object2", "servo_object2x", 2},
+    {"servo_object3", "servo_object3x", 3},
+    {"servo_object4", "servo_object4x", 4},
+    {"servo_object5", "servo_object5x", 5},
+    {"servo_object6", "servo_object6x", 6},
+    {"servo_object7", "servo_object7x", 7},
+    {"servo_object8", "servo_object8x", 8},
+    {"servo_object9", "servo_object9x", 9},
+    {"servo_object10", "servo_object10x", 10},
+    {"servo_object11", "servo_object11x", 11},
+    {"servo_object12", "servo_object12x", 12},
+    {"servo_object13", "servo_object13x", 13},
+    {"servo_object14", "servo_object14x", 14},
+    {"servo_object15", "servo_object15x", 15},
+    {"Graphics", "Graphicsx"},
+    {"GSM", "GSM_obj"},
+    {"GSMVoiceCall", "GSMVoiceCall_obj"},
+    {"GSM_SMS", "GSM_SMS_obj"},
+    {"GPRS", "GPRS_obj"},
+    {"GSMClient", "GSMClient_obj"},
+    {"GSMServer", "GSMServer_obj"},
+    {"GSMModem", "GSMModem_obj"},
+    {"GSMScanner", "GSMScanner_obj"},
+    {"GSMPIN", "GSMPIN_obj"},
+    {"GSMBand", "GSMBand_obj"},
+    {"WiFi", "WiFi"},
+    {"WiFiServer", "WiFiServer_obj"},
+    {"WifiClient", "WifiClient_obj"},
+    {"Timer1", "Timer1", 1, RequiredLibrary::TimerOne},
+    {"Timer2", "Timer2", 2, RequiredLibrary::TimerTwo},
+    {"Timer3", "Timer3", 3, RequiredLibrary::TimerThree},
+    {"TFT", "TFT_obj"},
+}};
+
+inline constexpr std::array<BuiltinEntry, 21> StatementWords = {{
+    {"else", else_statement},
+    {"if", if_statement},
+    {"while", while_statement},
+    {"for", for_statement},
+    {"}", close_block},
+    {"{", open_block},
+    {"continue", continue_statement},
+    {"switch", switch_statement},
+    {"break", break_statement},
+    {"pulseIn", builtin_pulseIn},
+    {"reserve", builtin_nothing},
+    {"return", return_statement},
+    {"initialize", builtin_nothing},
+    {"attachInterrupt", builtin_attachInterrupt},
+    {"interrupts", builtin_interrupts},
+    {"noInterrupts", builtin_noInterrupts},
+    {"strlen", builtin_strlen},
+    {"do", do_statement},
+    {"goto", goto_statement},
+    {"sizeof", builtin_sizeof},
+    {"detachInterrupt", builtin_detachInterrupt},
+}};
+
+inline constexpr std::array<BuiltinEntry, 71> ValueFunctions = {{
+    {"delay", builtin_delay},
+    {"delayMicroseconds", builtin_delayMicroseconds},
+    {"tone", builtin_tone},
+    {"noTone", builtin_noTone},
+    {"pinMode", builtin_pinMode},
+    {"digitalWrite", builtin_digitalWrite},
+    {"digitalRead", builtin_digitalRead},
+    {"analogRead", builtin_analogRead},
+    {"analogWrite", builtin_analogWrite},
+    {"map", builtin_map},
+    {"constrain", builtin_constrain},
+    {"millis", builtin_millis},
+    {"randomSeed", builtin_randomSeed},
+    {"random", builtin_random},
+    {"isAlphaNumeric", builtin_isAlphaNumeric},
+    {"isAlpha", builtin_isAlpha},
+    {"isAscii", builtin_isAscii},
+    {"isWhitespace", builtin_isWhitespace},
+    {"isControl", builtin_isControl},
+    {"isDigit", builtin_isDigit},
+    {"isGraph", builtin_isGraph},
+    {"isLowerCase", builtin_isLowerCase},
+    {"isPrintable", builtin_isPrintable},
+    {"isPunct", builtin_isPunct},
+    {"isSpace", builtin_isSpace},
+    {"isUpperCase", builtin_isUpperCase},
+    {"isHexadecimalDigit", builtin_isHexadecimalDigit},
+    {"String"},
+    {"micros", builtin_micros},
+    {"toInt"},
+    {"shiftOut", builtin_shiftOut},
+    {"shiftIn", builtin_shiftIn},
+    {"analogReference", builtin_analogReference},
+    {"hour", nullptr, RequiredLibrary::Time},
+    {"minute", nullptr, RequiredLibrary::Time},
+    {"second", nullptr, RequiredLibrary::Time},
+    {"day", nullptr, RequiredLibrary::Time},
+    {"weekday", nullptr, RequiredLibrary::Time},
+    {"month", nullptr, RequiredLibrary::Time},
+    {"year", nullptr, RequiredLibrary::Time},
+    {"hourFormat12", nullptr, RequiredLibrary::Time},
+    {"isAM", nullptr, RequiredLibrary::Time},
+    {"isPM", nullptr, RequiredLibrary::Time},
+    {"now", nullptr, RequiredLibrary::Time},
+    {"setTime", nullptr, RequiredLibrary::Time},
+    {"min", builtin_min},
+    {"max", builtin_max},
+    {"abs", builtin_abs},
+    {"pow", builtin_pow},
+    {"sqrt", builtin_sqrt},
+    {"sq", builtin_sq},
+    {"cos", builtin_cos},
+    {"sin", builtin_sin},
+    {"tan", builtin_tan},
+    {"lowByte", builtin_lowByte},
+    {"highByte", builtin_highByte},
+    {"bitRead", builtin_bitRead},
+    {"bitWrite", builtin_bitWrite},
+    {"bitSet", builtin_bitSet},
+    {"bitClear", builtin_bitClear},
+    {"bit", builtin_bit},
+    {"strcmp", builtin_strcmp},
+    {"strncmp", builtin_strncmp},
+    {"dtostrf", builtin_dtostrf},
+    {"strtok", builtin_strtok},
+    {"word", builtin_word},
+    {"setSyncProvider", nullptr, RequiredLibrary::Time},
+    {"digitalPinToPort", builtin_digitalPinToPort},
+    {"digitalPinToInterrupt", builtin_digitalPinToInterrupt},
+    {"floor", builtin_floor},
+    {"fmap", builtin_fmap},
+}};
+
+inline constexpr std::array<BuiltinEntry, 46> OtherBuiltins = {{
+    {"FreqCounter::", nullptr, RequiredLibrary::FreqCounter},
+    {"adjustTime", nullptr, RequiredLibrary::Time},
+    {"IS_PIN_DIGITAL", builtin_IS_PIN_DIGITAL},
+    {"PIN_TO_DIGITAL", builtin_PIN_TO_DIGITAL},
+    {"square", builtin_square},
+    {"acos", builtin_acos},
+    {"asin", builtin_asin},
+    {"atan2", builtin_atan2},
+    {"atan", builtin_atan},
+    {"_BV", builtin_BV},
+    {"log10", builtin_log10},
+    {"_SFR_IO8", builtin_one},
+    {"_SFR_MEM8", builtin_one},
+    {"sei", builtin_interrupts},
+    {"cli", builtin_noInterrupts},
+    {"sprintf", builtin_sprintf},
+    {"strcpy", builtin_strcpy},
+    {"strcat", builtin_strcat},
+    {"atof", builtin_atof},
+    {"memset", builtin_memset},
+    {"nop", builtin_nothing},
+    {"asm", builtin_nothing},
+    {"SEI", builtin_interrupts},
+    {"CLI", builtin_noInterrupts},
+    {"NOP", builtin_nothing},
+    {"ltoa", builtin_ltoa},
+    {"defined", builtin_defined},
+    {"round", builtin_round},
+    {"log", builtin_log},
+    {"F", builtin_F},
+    {"atoi", builtin_atoi},
+    {"fabs", builtin_fabs},
+    {"analogReadResolution", builtin_analogReadResolution},
+    {"analogWriteResolution", builtin_analogWriteResolution},
+    {"set_sleep_mode", builtin_set_sleep_mode},
+    {"sleep_enable", builtin_sleep_enable},
+    {"sleep_cpu", builtin_sleep_cpu},
+    {"sleep_disable", builtin_sleep_disable},
+    {"__attribute__", builtin_minus_one},
+    {"*", builtin_minus_one},
+    {"\\", builtin_continued_text},
+    {"pgm_read_byte", builtin_nothing},
+    {"pgm_read_word", builtin_nothing},
+    {"readPort", builtin_readPort},
+    {"FORCE_INLINE", builtin_nothing},
+    {"_reset", builtin_reset},
+}};
 
 }  // namespace pinwright

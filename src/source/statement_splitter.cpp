@@ -19,22 +19,11 @@ constexpr int kMaxLineRecursion = 1000;
 
 bool contains(std::string_view text, std::string_view token) { return text.find(token) != npos; }
 
-// Position of the first "//" outside quotes, 1-based; 0 when none.
+// Position of the first "//" outside literals, 1-based; 0 when none.
 int comment_column(std::string_view line)
 {
-    char quote = 0;
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        const char c = line[i];
-        if (quote) {
-            if (c == '\\') ++i;
-            else if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '/' && line[i + 1] == '/') {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return 0;
+    const std::size_t end = code_end(line);
+    return end < line.size() ? static_cast<int>(end) + 1 : 0;
 }
 
 // The ";" ending the statement that starts after column `start`: at bracket

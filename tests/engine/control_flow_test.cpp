@@ -389,11 +389,10 @@ TEST_F(ControlFlow, StatementWordScan)
     EXPECT_TRUE(dispatch_statement_word(sim, "reserve(20)", result));
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(dispatch_statement_word(sim, "initialize", result));
-    // A longer name is not the word, and words of Parts not built yet are not taken.
+    // A longer name is not the word.
     EXPECT_FALSE(dispatch_statement_word(sim, "pulseInLong(3, HIGH)", result));
     EXPECT_FALSE(dispatch_statement_word(sim, "do_step()", result));
     EXPECT_FALSE(dispatch_statement_word(sim, "iffy = 2", result));
-    EXPECT_FALSE(dispatch_statement_word(sim, "attachInterrupt(0, blink, CHANGE)", result));
     // goto declines a text with a bracket.
     EXPECT_FALSE(dispatch_statement_word(sim, "goto(3)", result));
     EXPECT_TRUE(host.errors.empty());

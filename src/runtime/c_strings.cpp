@@ -1,0 +1,133 @@
+// strlen, strcpy, strcat, memset, atoi, atof, F and defined.
+
+#include "runtime/math_builtins.h"
+#include "runtime/math_internal.h"
+#include "runtime/char_array_writes.h"
+
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/literals.h"
+#include "evaluation/operators.h"
+#include "evaluation/text_scanners.h"
+#include "evaluation/typed_stores.h"
+
+#include <charconv>
+#include <string>
+
+namespace pinwright {
+
+namespace {
+
+// "(x)" with brackets that enclose the whole text gives "x".
+std::string unbracketed(std::string_view text)
+{
+    std::string inner = trim(text);
+    if (inner.size() >= 2 && inner.front() == '(' && inner.back() == ')') {
+        const ArgSplit call = split_call(inner);
+        if (call.count == 1 && trim(call.tail).empty() && call.head.empty()) return call.args[0];
+    }
+    return inner;
+}
+
+// A whole text read as a number with from_chars, which ignores the locale.
+template <typename Number>
+bool convert_whole(const std::string& text, Number& number)
+{
+    std::string digits = trim(text);
+    if (!digits.empty() && digits.front() == '+') digits.erase(0, 1);
+    if (digits.empty()) return false;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    return error == std::errc() && stop == end;
+}
+
+}  // namespace
+
+std::int64_t builtin_strlen(Simulator& sim, std::string_view text)
+{
+    ValueRegisters& reg = sim.registers;
+    reg.TextResult.clear();
+    evaluate_argument(sim, unbracketed(text));
+    const auto length = static_cast<std::int64_t>(trim(reg.TextResult).size());
+    reg.TextResult.clear();
+    reg.ResultType = 4;
+    return length;
+}
+
+std::int64_t builtin_strcpy(Simulator& sim, std::string_view text)
+{
+    const ArgSplit call = split_call(text);
+    if (call.count != 2) return -1;
+    ValueRegisters& reg = sim.registers;
+    const std::string destination = trim(call.args[0]);
+    // A char array is written element by element, so a text too long for it
+    // is cut at its end and reported.
+    const bool char_array = row_search(sim, destination + "[0]").found();
+    if (!char_array) find_var(sim, destination);
+    if (!char_array && reg.ValueFound != 0) {
+        const std::int64_t value = evaluate_argument(sim, call.args[1]);
+        store_reference(sim, destination, value);
+        return -1;
+    }
+    if (!char_array) return -1;
+    reg.TextResult.clear();
+    evaluate_argument(sim, call.args[1]);
+    write_char_codes(sim, destination, reg.TextResult, "strcpy");
+    return -1;
+}
+
+// The board's strcat and memset have no effect the simulation shows.
+std::int64_t builtin_strcat(Simulator&, std::string_view) { return -1; }
+std::int64_t builtin_memset(Simulator&, std::string_view) { return -1; }
+
+std::int64_t builtin_atoi(Simulator& sim, std::string_view text)
+{
+    const ArgSplit call = split_call(text);
+    if (call.count == 0) return 0;
+    ValueRegisters& reg = sim.registers;
+    std::int64_t value = evaluate_argument(sim, call.args[0]);
+    if (reg.ResultType == 7) {
+        if (!convert_whole(reg.TextResult, value)) throw EvaluationFailure("atoi of a text that is no integer");
+        reg.ResultType = 4;
+    }
+    return cut32(value);
+}
+
+std::int64_t builtin_atof(Simulator& sim, std::string_view text)
+{
+    const ArgSplit call = split_call(text);
+    ValueRegisters& reg = sim.registers;
+    reg.TextResult.clear();
+    if (call.count > 0) evaluate_argument(sim, call.args[0]);
+    double value = 0.0;
+    if (!convert_whole(reg.TextResult, value)) {
+        report_error(sim, "katof: Bad Float Val convert " + reg.TextResult);
+        value = 0.0;
+    }
+    reg.FloatResult = value;
+    reg.ResultType = 6;
+    return round_even32(value);
+}
+
+std::int64_t builtin_F(Simulator& sim, std::string_view text)
+{
+    const ArgSplit call = split_call(text);
+    if (call.count == 0) return 0;
+    return cut32(evaluate_argument(sim, call.args[0]));
+}
+
+std::int64_t builtin_defined(Simulator& sim, std::string_view text)
+{
+    const std::string call = trim(text);
+    check_brackets(sim, call, '(', ')');
+    const std::size_t close = call.find(')');
+    if (close != std::string::npos && close + 1 != call.size()) {
+        sim.registers.Declined = 1;
+        return 0;
+    }
+    sim.registers.Declined = 0;
+    return defined_value(sim, call);
+}
+
+}  // namespace pinwright

@@ -1,0 +1,24 @@
+#pragma once
+// Writing the characters of a text into a char array, element by element,
+// without running past the array's last element.
+
+#include <string>
+#include <string_view>
+
+namespace pinwright {
+
+class Simulator;
+
+// The number of elements name[0], name[1] ... that exist, counting no
+// further than `limit`.
+int char_array_room(const Simulator& sim, const std::string& name, int limit);
+
+// Writes the code of each character of `text` into name[0], name[1] ...
+// through the executor, with no terminating 0. Characters beyond the array
+// are dropped with a message naming the built-in `who`.
+void write_char_codes(Simulator& sim, const std::string& name, const std::string& text, std::string_view who);
+
+// The message for a text that does not fit its char array.
+std::string too_long_message(std::string_view who, const std::string& name, std::size_t length, int room);
+
+}  // namespace pinwright

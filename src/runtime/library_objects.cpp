@@ -1,0 +1,45 @@
+// Library-object slots: start names, the hard reset, constructors' claims and
+// the in_use look-up of a bare object name.
+
+#include "runtime/library_objects.h"
+
+#include "engine/simulator.h"
+#include "runtime/name_tables.h"
+
+namespace pinwright {
+
+LibraryObjectState::LibraryObjectState()
+{
+    for (std::size_t k = 0; k < LibraryObjectSlots.size(); ++k)
+        LibraryObjectSlots[k].name = std::string(LibraryObjectTable[k].start_name);
+}
+
+void reset_library_objects(Simulator& sim)
+{
+    for (std::size_t k = 0; k < LibraryObjectTable.size(); ++k) {
+        LibraryObjectSlot& slot = sim.library_objects.LibraryObjectSlots[k];
+        slot.name = std::string(LibraryObjectTable[k].reset_name);
+        slot.in_use = 0;
+    }
+}
+
+void claim_library_object(Simulator& sim, int slot, std::string_view name)
+{
+    if (slot < 1 || slot > kLibraryObjectSlots) return;
+    LibraryObjectSlot& claimed = sim.library_objects.slot(slot);
+    claimed.name = std::string(name);
+    claimed.in_use = 1;
+}
+
+int library_object_in_use(const Simulator& sim, std::string_view name, bool& found)
+{
+    for (const LibraryObjectSlot& slot : sim.library_objects.LibraryObjectSlots) {
+        if (slot.name != name) continue;
+        found = true;
+        return slot.in_use;
+    }
+    found = false;
+    return 0;
+}
+
+}  // namespace pinwright

@@ -1,0 +1,39 @@
+#pragma once
+// The library objects a sketch addresses by name (Serial, Wire, lcd, a servo
+// ...): one slot each, with the name in use now and whether it is in use.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pinwright {
+
+class Simulator;
+
+constexpr int kLibraryObjectSlots = 60;
+
+struct LibraryObjectSlot {
+    std::string name;
+    int in_use = 0;
+};
+
+// Slots are numbered 1 to 60; slot(k) is slot k.
+struct LibraryObjectState {
+    LibraryObjectState();
+    std::array<LibraryObjectSlot, kLibraryObjectSlots> LibraryObjectSlots;
+
+    LibraryObjectSlot& slot(int number) { return LibraryObjectSlots[static_cast<std::size_t>(number - 1)]; }
+    const LibraryObjectSlot& slot(int number) const { return LibraryObjectSlots[static_cast<std::size_t>(number - 1)]; }
+};
+
+// The hard reset's part: every slot gets its reset name back and leaves use.
+void reset_library_objects(Simulator& sim);
+
+// A constructor's part: the declared name goes into the slot, which is in use.
+void claim_library_object(Simulator& sim, int slot, std::string_view name);
+
+// The in_use flag of the slot named `name`; found tells whether one is.
+int library_object_in_use(const Simulator& sim, std::string_view name, bool& found);
+
+}  // namespace pinwright

@@ -1,0 +1,98 @@
+#pragma once
+// Handlers of the numeric, bit, character-class and C-string built-ins.
+// Each takes the text its table scan hands over (the bracketed argument list
+// for functions, the text after the word for strlen and sizeof, the whole
+// expression for mod and fmod) and follows the BuiltinHandler contract.
+
+#include <cstdint>
+#include <string_view>
+
+namespace pinwright {
+
+class Simulator;
+
+// min, max, abs, sqrt, pow, sq / square
+std::int64_t builtin_min(Simulator& sim, std::string_view text);
+std::int64_t builtin_max(Simulator& sim, std::string_view text);
+std::int64_t builtin_abs(Simulator& sim, std::string_view text);
+std::int64_t builtin_sqrt(Simulator& sim, std::string_view text);
+std::int64_t builtin_pow(Simulator& sim, std::string_view text);
+std::int64_t builtin_sq(Simulator& sim, std::string_view text);
+std::int64_t builtin_square(Simulator& sim, std::string_view text);
+
+// Trigonometric functions
+std::int64_t builtin_cos(Simulator& sim, std::string_view text);
+std::int64_t builtin_sin(Simulator& sim, std::string_view text);
+std::int64_t builtin_tan(Simulator& sim, std::string_view text);
+std::int64_t builtin_acos(Simulator& sim, std::string_view text);
+std::int64_t builtin_asin(Simulator& sim, std::string_view text);
+std::int64_t builtin_atan(Simulator& sim, std::string_view text);
+std::int64_t builtin_atan2(Simulator& sim, std::string_view text);
+
+// Logarithms, rounding, absolute float value
+std::int64_t builtin_log(Simulator& sim, std::string_view text);
+std::int64_t builtin_log10(Simulator& sim, std::string_view text);
+std::int64_t builtin_round(Simulator& sim, std::string_view text);
+std::int64_t builtin_floor(Simulator& sim, std::string_view text);
+std::int64_t builtin_fabs(Simulator& sim, std::string_view text);
+
+// Ranges
+std::int64_t builtin_map(Simulator& sim, std::string_view text);
+std::int64_t builtin_fmap(Simulator& sim, std::string_view text);
+std::int64_t builtin_constrain(Simulator& sim, std::string_view text);
+
+// Random numbers
+std::int64_t builtin_random(Simulator& sim, std::string_view text);
+std::int64_t builtin_randomSeed(Simulator& sim, std::string_view text);
+
+// Bytes and bits
+std::int64_t builtin_lowByte(Simulator& sim, std::string_view text);
+std::int64_t builtin_highByte(Simulator& sim, std::string_view text);
+std::int64_t builtin_bitRead(Simulator& sim, std::string_view text);
+std::int64_t builtin_bitWrite(Simulator& sim, std::string_view text);
+std::int64_t builtin_bitSet(Simulator& sim, std::string_view text);
+std::int64_t builtin_bitClear(Simulator& sim, std::string_view text);
+std::int64_t builtin_bit(Simulator& sim, std::string_view text);
+std::int64_t builtin_word(Simulator& sim, std::string_view text);
+// _BV (a leading underscore and capital is reserved in C++, hence the name)
+std::int64_t builtin_BV(Simulator& sim, std::string_view text);
+
+// Character classes
+std::int64_t builtin_isAlphaNumeric(Simulator& sim, std::string_view text);
+std::int64_t builtin_isAlpha(Simulator& sim, std::string_view text);
+std::int64_t builtin_isAscii(Simulator& sim, std::string_view text);
+std::int64_t builtin_isWhitespace(Simulator& sim, std::string_view text);
+std::int64_t builtin_isControl(Simulator& sim, std::string_view text);
+std::int64_t builtin_isDigit(Simulator& sim, std::string_view text);
+std::int64_t builtin_isGraph(Simulator& sim, std::string_view text);
+std::int64_t builtin_isLowerCase(Simulator& sim, std::string_view text);
+std::int64_t builtin_isPrintable(Simulator& sim, std::string_view text);
+std::int64_t builtin_isPunct(Simulator& sim, std::string_view text);
+std::int64_t builtin_isSpace(Simulator& sim, std::string_view text);
+std::int64_t builtin_isUpperCase(Simulator& sim, std::string_view text);
+std::int64_t builtin_isHexadecimalDigit(Simulator& sim, std::string_view text);
+
+// C strings
+std::int64_t builtin_strcmp(Simulator& sim, std::string_view text);
+std::int64_t builtin_strncmp(Simulator& sim, std::string_view text);
+std::int64_t builtin_strtok(Simulator& sim, std::string_view text);
+std::int64_t builtin_strlen(Simulator& sim, std::string_view text);  // text after the word
+std::int64_t builtin_sizeof(Simulator& sim, std::string_view text);  // text after the word
+std::int64_t builtin_strcpy(Simulator& sim, std::string_view text);
+std::int64_t builtin_strcat(Simulator& sim, std::string_view text);
+std::int64_t builtin_memset(Simulator& sim, std::string_view text);
+std::int64_t builtin_sprintf(Simulator& sim, std::string_view text);
+std::int64_t builtin_dtostrf(Simulator& sim, std::string_view text);
+std::int64_t builtin_ltoa(Simulator& sim, std::string_view text);
+std::int64_t builtin_atoi(Simulator& sim, std::string_view text);
+std::int64_t builtin_atof(Simulator& sim, std::string_view text);
+
+// F, defined
+std::int64_t builtin_F(Simulator& sim, std::string_view text);
+std::int64_t builtin_defined(Simulator& sim, std::string_view text);
+
+// The function-style operators mod and fmod; text is the whole expression.
+std::int64_t builtin_mod(Simulator& sim, std::string_view text);
+std::int64_t builtin_fmod(Simulator& sim, std::string_view text);
+
+}  // namespace pinwright

@@ -1,0 +1,102 @@
+// min, max, abs, sqrt, pow and sq: the arithmetic family of built-ins.
+
+#include "runtime/math_builtins.h"
+#include "runtime/math_internal.h"
+
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/text_scanners.h"
+
+#include <cmath>
+#include <string>
+
+namespace pinwright {
+
+namespace {
+
+enum MathsMember { kMin = 1, kMax, kAbs, kSqrt, kPow, kSq };
+
+bool is_float_type(int type) { return type == 6 || type == 8; }
+
+std::int64_t wrap_multiply(std::int64_t a, std::int64_t b)
+{
+    const auto product = static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b);
+    return static_cast<std::int32_t>(product);
+}
+
+std::int64_t one_argument(Simulator& sim, int member, std::int64_t a, double fa, bool was_float)
+{
+    ValueRegisters& reg = sim.registers;
+    switch (member) {
+    case kAbs: {
+        const std::int64_t a32 = cut32(a);
+        if (was_float) reg.FloatResult = std::fabs(fa);
+        return cut32(a32 < 0 ? -a32 : a32);
+    }
+    case kSqrt:
+        reg.FloatResult = std::sqrt(fa);
+        reg.ResultType = 6;
+        return truncate32(reg.FloatResult);
+    case kSq:
+        if (was_float) reg.FloatResult = fa * fa;
+        return wrap_multiply(a, a);
+    default:
+        return 0;
+    }
+}
+
+std::int64_t two_arguments(Simulator& sim, int member, const ArgSplit& call, double fa)
+{
+    ValueRegisters& reg = sim.registers;
+    if (member == kMin || member == kMax) {
+        const std::int64_t first = evaluate_argument(sim, call.args[0]);
+        const std::int64_t second = evaluate_argument(sim, call.args[1]);
+        const bool take_first = member == kMin ? first < second : first > second;
+        return cut32(take_first ? first : second);
+    }
+    if (member == kPow) {
+        const double fb = float_aware(sim, call.args[1]);
+        reg.FloatResult = std::pow(fa, fb);
+        reg.ResultType = 6;
+        return truncate32(reg.FloatResult);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::int64_t maths_function(Simulator& sim, int member, std::string_view text)
+{
+    ValueRegisters& reg = sim.registers;
+    const ArgSplit call = split_call(text);
+    // "sqrt(x) + 1" is not a plain call: the operator takes it and comes back
+    // here with the bare call.
+    const BracketCheck brackets = check_brackets(sim, text, '(', ')');
+    if (brackets.balance != 0 || brackets.closes_early) {
+        reg.Declined = 1;
+        return 0;
+    }
+    std::int64_t value = 0;
+    if (call.count == 1 || call.count == 2) {
+        const std::int64_t a = evaluate_argument(sim, call.args[0]);
+        const bool was_float = is_float_type(reg.ResultType);
+        const double fa = reg.ResultType == 6 ? reg.FloatResult : static_cast<double>(cut32(a));
+        value = call.count == 1 ? one_argument(sim, member, a, fa, was_float)
+                                : two_arguments(sim, member, call, fa);
+    } else {
+        report_error(sim, "unknown maths fn arguments " + std::string(text));
+    }
+    reg.Declined = 0;
+    return value;
+}
+
+std::int64_t builtin_min(Simulator& sim, std::string_view text) { return maths_function(sim, kMin, text); }
+std::int64_t builtin_max(Simulator& sim, std::string_view text) { return maths_function(sim, kMax, text); }
+std::int64_t builtin_abs(Simulator& sim, std::string_view text) { return maths_function(sim, kAbs, text); }
+std::int64_t builtin_sqrt(Simulator& sim, std::string_view text) { return maths_function(sim, kSqrt, text); }
+std::int64_t builtin_pow(Simulator& sim, std::string_view text) { return maths_function(sim, kPow, text); }
+std::int64_t builtin_sq(Simulator& sim, std::string_view text) { return maths_function(sim, kSq, text); }
+std::int64_t builtin_square(Simulator& sim, std::string_view text) { return maths_function(sim, kSq, text); }
+
+}  // namespace pinwright

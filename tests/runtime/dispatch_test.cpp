@@ -1,0 +1,307 @@
+#include "runtime/builtin_dispatch.h"
+
+#include "declarations/library_headers.h"
+#include "engine/headless_host.h"
+#include "engine/simulator.h"
+#include "runtime/library_objects.h"
+#include "runtime/name_tables.h"
+#include "source/string_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pinwright {
+namespace {
+
+struct Dispatch : ::testing::Test {
+    HeadlessHost host;
+    Simulator sim{host};
+    std::int64_t result = 12345;
+
+    std::vector<std::string> errors() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& e : host.errors) texts.push_back(e.message);
+        return texts;
+    }
+    void include(std::string_view header) { sim.includes.IncludedLibraries.set(library_header_bit(header)); }
+    void include_everything() { sim.includes.IncludedLibraries.set(0xFFFFFFFFu); }
+    static std::string unsupported(std::string_view name)
+    {
+        return "Sketch Error - " + std::string(name) + " is not yet supported";
+    }
+};
+
+TEST_F(Dispatch, LibraryObjectNamesMatchOnlyWholeObjects)
+{
+    EXPECT_TRUE(dispatch_library_object(sim, "Serial1.print(1)", result));
+    EXPECT_TRUE(dispatch_library_object(sim, "Serial.print(1)", result));
+    EXPECT_TRUE(dispatch_library_object(sim, "Serial", result));
+    EXPECT_TRUE(dispatch_library_object(sim, "Serial3 event()", result));
+    EXPECT_EQ(errors(), (std::vector<std::string>{unsupported("Serial1"), unsupported("Serial"), unsupported("Serial"),
+                                                  unsupported("Serial3")}));
+    host.errors.clear();
+    // No object is named by a longer name, nor by a declared object's name before its declaration.
+    EXPECT_FALSE(dispatch_library_object(sim, "Serialx.print(1)", result));
+    EXPECT_FALSE(dispatch_library_object(sim, "SerialSpeed = 3", result));
+    EXPECT_FALSE(dispatch_library_object(sim, "lcd.print(zzzstr[1])", result));
+    EXPECT_FALSE(dispatch_library_object(sim, "GSMer.begin()", result));
+    EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(Dispatch, EverySlotIsReachableByItsName)
+{
+    include_everything();
+    for (int slot = 1; slot <= kLibraryObjectSlots; ++slot) {
+        const std::string name = sim.library_objects.slot(slot).name;
+        host.errors.clear();
+        EXPECT_TRUE(dispatch_library_object(sim, name + ".begin()", result)) << name;
+        EXPECT_EQ(errors(), std::vector<std::string>{unsupported(name)}) << "slot " << slot;
+        EXPECT_EQ(result, 0);
+    }
+}
+
+TEST_F(Dispatch, DeclaredObjectsLiveUntilTheReset)
+{
+    claim_library_object(sim, 11, "lcd");
+    claim_library_object(sim, 29, "arm");
+    sim.library_objects.slot(4).in_use = 1;
+    bool found = false;
+    EXPECT_EQ(library_object_in_use(sim, "lcd", found), 1);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(library_object_in_use(sim, "Serial2", found), 0);
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(dispatch_library_object(sim, "arm.write(90)", result));
+    EXPECT_EQ(errors(), std::vector<std::string>{unsupported("arm")});
+
+    reset_library_objects(sim);
+    EXPECT_EQ(library_object_in_use(sim, "lcd", found), 0);
+    EXPECT_FALSE(found);
+    EXPECT_FALSE(dispatch_library_object(sim, "lcd.print(1)", result));
+    const struct { int slot; const char* name; } resets[] = {
+        {4, "Serial"},          {11, "lcd_obj"},       {21, "File_Obxj"},          {25, "File_Obj5x"},
+        {28, "servo_objectx"},  {29, "servo_object2x"}, {42, "servo_object15x"}, {43, "Graphicsx"},
+        {44, "GSM_obj"},        {56, "WifiClient_obj"}, {57, "Timer1"},          {60, "TFT_obj"},
+    };
+    for (const auto& r : resets) {
+        EXPECT_EQ(sim.library_objects.slot(r.slot).name, r.name);
+        EXPECT_EQ(sim.library_objects.slot(r.slot).in_use, 0) << r.name;
+    }
+    // Before any reset the placeholders still have their starting names.
+    HeadlessHost other_host;
+    Simulator fresh(other_host);
+    EXPECT_EQ(fresh.library_objects.slot(21).name, "File_Obj");
+    EXPECT_EQ(fresh.library_objects.slot(28).name, "servo_object");
+    EXPECT_EQ(fresh.library_objects.slot(60).name, "TFT");
+}
+
+TEST_F(Dispatch, LibrariesMustBeIncludedFirst)
+{
+    claim_library_object(sim, 9, "mySerial");
+    claim_library_object(sim, 14, "Udp");
+    const struct {
+        const char* statement;
+        const char* header;
+        const char* message;
+        std::int64_t result;
+    } cases[] = {
+        {"EEPROM.write(0, 1)", "<EEPROM.h>", "Sketch Error - <EEPROM.h> library must be included first!", 0},
+        {"Ethernet.begin(mac)", "<Ethernet.h>", "Sketch Error - <Ethernet.h> library must be included first!", 0},
+        {"Udp.begin(8888)", "<EthernetUdp.h>", "Sketch Error - <Ethernet.h> library must be included first!", -1},
+        {"Firmata.begin(57600)", "<Firmata.h>", "<Firmata.h> library must be included first!", 0},
+        {"FreqCounter::f_freq", "<FreqCounter.h>", "Sketch Error - <FreqCounter.h> library must be included first!", -1},
+        {"mySerial.begin(9600)", "<SoftwareSerial.h>",
+         "Sketch Error - <SoftwareSerial.h> library must be include first!", 0},
+        {"SPI.begin()", "<SPI.h>", "Sketch Error - <SPI.h> library must be included first!", -1},
+        {"hour()", "<time.h>", "Sketch Error - <time.h> library must be included first!", -1},
+        {"setSyncProvider(getTime)", "<Time.h>", "Sketch Error - <time.h> library must be included first!", -1},
+        {"adjustTime(60)", "<Time.h>", "Sketch Error - <time.h> library must be included first!", -1},
+        {"Timer1.initialize(1000)", "<TimerOne.h>", "Sketch Error - <TimerOne.h> library must be included first!", 0},
+        {"Timer2.stop()", "<TimerTwo.h>", "Sketch Error - <TimerTwo.h> library must be included first!", 0},
+        {"Timer3.start()", "<TimerThree.h>", "Sketch Error - <TimerThree.h> library must be included first!", 0},
+        {"Wire.begin()", "<Wire.h>", "Sketch Error - <Wire.h> library must be included first!", -1},
+    };
+    for (const auto& c : cases) {
+        const auto scan = [&](std::string_view s) {
+            return dispatch_library_object(sim, s, result) || dispatch_value_function(sim, s, result) ||
+                   dispatch_other_builtin(sim, s, result);
+        };
+        sim.includes.IncludedLibraries.reset();
+        host.errors.clear();
+        EXPECT_TRUE(scan(c.statement)) << c.statement;
+        EXPECT_EQ(errors(), std::vector<std::string>{c.message}) << c.statement;
+        EXPECT_EQ(result, c.result) << c.statement;
+        // With its header the library goes on to its own handler.
+        include(c.header);
+        host.errors.clear();
+        EXPECT_TRUE(scan(c.statement)) << c.statement;
+        ASSERT_EQ(host.errors.size(), 1u);
+        EXPECT_NE(host.errors[0].message, c.message) << c.statement;
+    }
+    // The second software port, LiquidCrystal and Servo need no header here.
+    sim.includes.IncludedLibraries.reset();
+    claim_library_object(sim, 10, "btSerial");
+    host.errors.clear();
+    EXPECT_TRUE(dispatch_library_object(sim, "btSerial.begin(9600)", result));
+    EXPECT_EQ(errors(), std::vector<std::string>{unsupported("btSerial")});
+}
+
+TEST_F(Dispatch, StatementWordsEndWhereANameEnds)
+{
+    EXPECT_TRUE(dispatch_statement_word(sim, "reserve;", result));
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(dispatch_statement_word(sim, "initialize (x)", result));
+    EXPECT_FALSE(dispatch_statement_word(sim, "pulseInLong(3, HIGH)", result));
+    EXPECT_FALSE(dispatch_statement_word(sim, "reserved = 3", result));
+    EXPECT_FALSE(dispatch_statement_word(sim, "strlength(s)", result));
+    EXPECT_FALSE(dispatch_statement_word(sim, "interruptsOn()", result));
+    EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(Dispatch, ValueFunctionsSkipLongerNames)
+{
+    include_everything();
+    const struct { const char* statement; const char* name; } cases[] = {
+        {"hour()", "hour"},
+        {"hourFormat12()", "hourFormat12"},
+        {"isAM ()", "isAM"},
+        {"String(42)", "String"},
+        {"toInt()", "toInt"},
+        {"now()", "now"},
+        {"setTime(0)", "setTime"},
+    };
+    for (const auto& c : cases) {
+        host.errors.clear();
+        EXPECT_TRUE(dispatch_value_function(sim, c.statement, result)) << c.statement;
+        EXPECT_EQ(errors(), std::vector<std::string>{unsupported(c.name)}) << c.statement;
+    }
+    host.errors.clear();
+    // Not a call: the text must end with ")". A longer name that is no entry matches none.
+    EXPECT_FALSE(dispatch_value_function(sim, "now() + 1", result));
+    EXPECT_FALSE(dispatch_value_function(sim, "hours(3)", result));
+    EXPECT_FALSE(dispatch_value_function(sim, "nowOrNever()", result));
+    EXPECT_FALSE(dispatch_value_function(sim, "delay_ms(5)", result));
+    EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(Dispatch, OtherBuiltinsStopAtTheFirstNameWithoutACall)
+{
+    const struct { const char* statement; std::int64_t value; } taken[] = {
+        {"_SFR_IO8(0x25)", 1}, {"_SFR_MEM8 (0x80)", 1}, {"nop()", 0},          {"asm(\"nop\")", 0},
+        {"NOP()", 0},          {"__attribute__((packed))", -1}, {"*(p)", -1}, {"pgm_read_byte(&t[1])", 0},
+        {"pgm_read_word(&t[1])", 0},
+    };
+    for (const auto& t : taken) {
+        result = 99;
+        EXPECT_TRUE(dispatch_other_builtin(sim, t.statement, result)) << t.statement;
+        EXPECT_EQ(result, t.value) << t.statement;
+    }
+    EXPECT_FALSE(dispatch_other_builtin(sim, "*p = 5", result));
+    EXPECT_FALSE(dispatch_other_builtin(sim, "atan2x(1)", result));
+    EXPECT_FALSE(dispatch_other_builtin(sim, "NOPE(1)", result));
+    EXPECT_FALSE(dispatch_other_builtin(sim, "Foo(3)", result));
+    // "F" comes first and is not followed by "(": the scan ends before FORCE_INLINE.
+    EXPECT_FALSE(dispatch_other_builtin(sim, "FORCE_INLINE()", result));
+    EXPECT_TRUE(host.errors.empty());
+    // FreqCounter:: needs no bracket after it.
+    include("<FreqCounter.h>");
+    EXPECT_TRUE(dispatch_other_builtin(sim, "FreqCounter::f_ready", result));
+    EXPECT_EQ(errors(), std::vector<std::string>{unsupported("FreqCounter::")});
+}
+
+TEST_F(Dispatch, EveryEntryWithoutAHandlerSaysSo)
+{
+    include_everything();
+    const auto check = [&](const auto& table, auto scan, const char* suffix) {
+        for (const BuiltinEntry& entry : table) {
+            if (entry.handler != nullptr) continue;
+            host.errors.clear();
+            result = 99;
+            const std::string statement = std::string(entry.name) + suffix;
+            EXPECT_TRUE(scan(sim, statement, result)) << statement;
+            EXPECT_EQ(errors(), std::vector<std::string>{unsupported(entry.name)}) << statement;
+            EXPECT_EQ(result, 0);
+        }
+    };
+    check(StatementWords, dispatch_statement_word, "(1)");
+    check(ValueFunctions, dispatch_value_function, "(1)");
+    check(OtherBuiltins, dispatch_other_builtin, "(1)");
+}
+
+TEST_F(Dispatch, ScansClearDeclinedAndLeaveItWhenEveryHandlerDeclines)
+{
+    sim.registers.Declined = 1;
+    EXPECT_TRUE(dispatch_other_builtin(sim, "nop()", result));
+    EXPECT_EQ(sim.registers.Declined, 0);
+    // A call inside a larger expression is declined, and no later entry takes it.
+    EXPECT_FALSE(dispatch_value_function(sim, "sqrt(4) + sqrt(9)", result));
+    EXPECT_EQ(sim.registers.Declined, 1);
+    EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(Dispatch, ExecutorReachesTheTables)
+{
+    execute_pooled(sim, "Serial.println(\"a;b\");");
+    execute_pooled(sim, "EEPROM.write(0, 1);");
+    EXPECT_EQ(errors(), (std::vector<std::string>{unsupported("Serial"),
+                                                  "Sketch Error - <EEPROM.h> library must be included first!"}));
+}
+
+TEST_F(Dispatch, ContinuedTextJoinsLinesUntilNoBackslash)
+{
+    sim.lines.tabs[1].lines = {"\\(abc\\", "def \\  ", "ghi", "jkl"};
+    sim.lines.CurrentLine = 0;
+    EXPECT_TRUE(dispatch_other_builtin(sim, "\\(abc\\", result));
+    EXPECT_EQ(sim.registers.ResultType, 7);
+    EXPECT_EQ(sim.registers.TextResult, "(abcdef ghi");
+    EXPECT_EQ(sim.lines.CurrentLine, 2);
+}
+
+TEST_F(Dispatch, TypoHintForLibraryObjects)
+{
+    const struct { const char* statement; const char* hint; } cases[] = {
+        {"serial.begin(9600)", "Typo?: try Serial.begin(9600)"},
+        {"SERIAL1.Print(X)", "Typo?: try Serial1.print(x)"},
+        {"wire.beginTransmission(8)", "Typo?: try Wire.begintransmission(8)"},
+    };
+    for (const auto& c : cases) {
+        host.errors.clear();
+        EXPECT_TRUE(typo_hint_library_object(sim, c.statement)) << c.statement;
+        EXPECT_EQ(errors(), std::vector<std::string>{c.hint});
+    }
+    host.errors.clear();
+    EXPECT_FALSE(typo_hint_library_object(sim, "Serial.begin(9600)"));
+    EXPECT_FALSE(typo_hint_library_object(sim, "mySerial.begin(9600)"));
+    EXPECT_FALSE(typo_hint_library_object(sim, "x = y + 1"));
+    claim_library_object(sim, 11, "lcd");
+    EXPECT_FALSE(typo_hint_library_object(sim, "lcd.print(1)"));
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_TRUE(typo_hint_library_object(sim, "LCD.print(1)"));
+    EXPECT_EQ(errors(), std::vector<std::string>{"Typo?: try lcd.print(1)"});
+}
+
+TEST_F(Dispatch, TypoHintForBuiltinNames)
+{
+    const struct { const char* statement; const char* hint; } cases[] = {
+        {"DigitalWrite(13, HIGH)", "Typo?: try digitalWrite(..)"},
+        {"digitalwrite(13, HIGH)", "Typo?: try digitalWrite(..)"},
+        {"DelayMicroseconds(5)", "Typo?: try delayMicroseconds(..)"},
+        {"While(x < 3)", "Typo?: try while(..)"},
+        {"ATOI(s)", "Typo?: try atoi(..)"},
+    };
+    for (const auto& c : cases) {
+        host.errors.clear();
+        EXPECT_TRUE(typo_hint_builtin(sim, c.statement)) << c.statement;
+        EXPECT_EQ(errors(), std::vector<std::string>{c.hint});
+    }
+    host.errors.clear();
+    EXPECT_FALSE(typo_hint_builtin(sim, "digitalWrite(13, HIGH)"));
+    EXPECT_FALSE(typo_hint_builtin(sim, "Delay + 1"));
+    EXPECT_FALSE(typo_hint_builtin(sim, "myDelay = 3"));
+    EXPECT_TRUE(host.errors.empty());
+}
+
+}  // namespace
+}  // namespace pinwright

@@ -1,0 +1,272 @@
+// Bit, character-class and C-string built-ins: values, stores into
+// variables and char arrays, and their messages.
+
+#include "runtime/math_fixture.h"
+
+#include "evaluation/operators.h"
+
+namespace pinwright::testing {
+namespace {
+
+using TextBuiltins = MathFixture;
+
+struct Case {
+    BuiltinHandler handler;
+    const char* text;
+    std::int64_t value;
+};
+
+TEST_F(TextBuiltins, ByteAndBitValues)
+{
+    const Case cases[] = {
+        {builtin_lowByte, "(0x1234)", 0x34},
+        {builtin_highByte, "(0x1234)", 0x12},
+        {builtin_highByte, "(-1)", 0},
+        {builtin_word, "(0x12, 0x34)", 0x1234},
+        {builtin_word, "(1, 300)", 556},
+        {builtin_word, "(7)", 0},
+        {builtin_bitRead, "(5, 2)", 1},
+        {builtin_bitRead, "(5, 1)", 0},
+        {builtin_bit, "(3)", 8},
+        {builtin_bit, "(31)", -2147483648LL},
+        {builtin_bit, "(40)", 0},
+        {builtin_BV, "(31) ", -2147483648LL},
+        {builtin_BV, "(0)", 1},
+        {builtin_bitSet, "(1, 4)", 17},
+        {builtin_bitWrite, "(9, 3)", 0},
+        {builtin_lowByte, "(1, 2, 3)", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(call(c.handler, c.text), c.value) << c.text;
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(TextBuiltins, BitChangesAreStoredBackIntoTheNamedArgument)
+{
+    make(kIntRow, "x", 0);
+    EXPECT_EQ(call(builtin_bitSet, "(x, 3)"), 8);
+    EXPECT_EQ(var("x").Value, 8);
+    EXPECT_EQ(call(builtin_bitWrite, "(x, 0, 1)"), 9);
+    EXPECT_EQ(var("x").Value, 9);
+    EXPECT_EQ(call(builtin_bitWrite, "(x, 3, -1)"), 1);
+    EXPECT_EQ(var("x").Value, 1);
+    EXPECT_EQ(call(builtin_bitClear, "(x, 0)"), 0);
+    EXPECT_EQ(var("x").Value, 0);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(TextBuiltins, BitFunctionsWithTooManyOrNoArgumentsReport)
+{
+    EXPECT_EQ(call(builtin_bitSet, "(1, 2, 3, 4)"), 0);
+    EXPECT_EQ(call(builtin_bit, "()"), 0);
+    EXPECT_EQ(errors(), (std::vector<std::string>{
+                            "Sketch Error - unknown bytes and bits  function arguments (1, 2, 3, 4)",
+                            "Sketch Error - unknown bytes and bits  function arguments ()",
+                        }));
+}
+
+TEST_F(TextBuiltins, CharacterClassesFollowTheBoardsRanges)
+{
+    const Case cases[] = {
+        {builtin_isAlpha, "('z')", 1},          {builtin_isAlpha, "('5')", 0},
+        {builtin_isLowerCase, "('q')", 1},      {builtin_isUpperCase, "('q')", 0},
+        {builtin_isUpperCase, "('Q')", 1},      {builtin_isPunct, "(':')", 0},
+        {builtin_isPunct, "(' ')", 1},          {builtin_isPunct, "(',')", 1},
+        {builtin_isSpace, "('\\t')", 0},        {builtin_isSpace, "(32)", 1},
+        {builtin_isWhitespace, "(10)", 0},      {builtin_isGraph, "(127)", 1},
+        {builtin_isGraph, "(32)", 0},           {builtin_isPrintable, "(32)", 1},
+        {builtin_isControl, "(31)", 1},         {builtin_isControl, "(127)", 0},
+        {builtin_isAscii, "(-5)", 1},           {builtin_isAscii, "(128)", 0},
+        {builtin_isDigit, "('0')", 1},          {builtin_isDigit, "('a')", 0},
+        {builtin_isAlphaNumeric, "('9')", 1},   {builtin_isAlphaNumeric, "('_')", 0},
+        {builtin_isHexadecimalDigit, "('f')", 1}, {builtin_isHexadecimalDigit, "('G')", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(call(c.handler, c.text), c.value) << c.text;
+        EXPECT_EQ(reg.ResultType, 4) << c.text;
+    }
+}
+
+TEST_F(TextBuiltins, StringComparisonsAndTokens)
+{
+    EXPECT_EQ(call(builtin_strcmp, "(\"a\", \"b\")"), -1);
+    EXPECT_EQ(reg.ResultType, 4);
+    EXPECT_TRUE(reg.TextResult.empty());
+    EXPECT_EQ(call(builtin_strcmp, "(\"b\", \"a\")"), 1);
+    EXPECT_EQ(call(builtin_strcmp, "(\"ab\", \"ab\")"), 0);
+    EXPECT_EQ(call(builtin_strncmp, "(\"abcd\", \"abxy\", 2)"), 0);
+    EXPECT_EQ(call(builtin_strncmp, "(\"abcd\", \"abxy\", 3)"), -1);
+
+    EXPECT_EQ(call(builtin_strtok, "(\"a, b,c\", \",\")"), 0);
+    EXPECT_EQ(reg.ResultType, 7);
+    EXPECT_EQ(reg.TextResult, "a");
+    // Delimiters are tried in their own order, not by where they stand.
+    call(builtin_strtok, "(\"x-y;z\", \";-\")");
+    EXPECT_EQ(reg.TextResult, "x-y");
+    call(builtin_strtok, "(\"whole\", \",\")");
+    EXPECT_EQ(reg.TextResult, "whole");
+}
+
+TEST_F(TextBuiltins, StrlenCountsTheTrimmedText)
+{
+    EXPECT_EQ(call(builtin_strlen, "(\"  ab \")"), 2);
+    EXPECT_EQ(reg.ResultType, 4);
+    EXPECT_TRUE(reg.TextResult.empty());
+    make_string("s", "hello");
+    EXPECT_EQ(call(builtin_strlen, "(s)"), 5);
+    EXPECT_EQ(call(builtin_strlen, "(\"\")"), 0);
+    make_char_array("buf", 6);
+    call(builtin_strcpy, "(buf, \"abc\")");
+    EXPECT_EQ(call(builtin_strlen, "(buf)"), 3);
+}
+
+TEST_F(TextBuiltins, SizeofUsesTheBoardsTypeSizes)
+{
+    for (int k = 0; k < 5; ++k) make(kLongRow, "a[" + std::to_string(k) + "]", 0);
+    make(kIntRow, "n", 0);
+    const Case cases[] = {
+        {builtin_sizeof, "(int)", 2},       {builtin_sizeof, "(float)", 8},
+        {builtin_sizeof, "(uint16_t)", 2},  {builtin_sizeof, "(uint8_t)", 1},
+        {builtin_sizeof, "(char*)", 1},     {builtin_sizeof, "(volatile long)", 4},
+        {builtin_sizeof, "(a)", 20},        {builtin_sizeof, "(a[0])", 4},
+        {builtin_sizeof, "(n)", 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(call(c.handler, c.text), c.value) << c.text;
+        EXPECT_EQ(reg.ResultType, 4) << c.text;
+    }
+    EXPECT_TRUE(errors().empty());
+    call(builtin_sizeof, "(a, n)");
+    EXPECT_EQ(errors(), std::vector<std::string>{"Sketch Error - sizeof needs 1 parameter - has 2"});
+}
+
+TEST_F(TextBuiltins, SizeofOfAStructureVariableCountsItsMembers)
+{
+    make(kIntRow, "p.x", 0);
+    make(kLongRow, "p.y", 0);
+    EXPECT_EQ(call(builtin_sizeof, "(p)"), 2);
+}
+
+TEST_F(TextBuiltins, StrcpyWritesCharactersWithoutATerminator)
+{
+    make_char_array("buf", 4);
+    sim.variables.entry(kCharRow, row_search(sim, "buf[2]").index).Value = 'z';
+    EXPECT_EQ(call(builtin_strcpy, "(buf, \"ab\")"), -1);
+    EXPECT_EQ(chars_of("buf", 3), "abz");
+
+    make_string("s", "");
+    call(builtin_strcpy, "(s, \"text\")");
+    EXPECT_EQ(var("s").Text, "text");
+    EXPECT_TRUE(errors().empty());
+
+    call(builtin_strcpy, "(buf, \"toolong\")");
+    EXPECT_EQ(chars_of("buf", 4), "tool");
+    EXPECT_EQ(errors(), std::vector<std::string>{"Sketch Error - strcpy text of 7 characters does not fit in buf[4]"});
+    EXPECT_EQ(call(builtin_strcat, "(buf, \"x\")"), -1);
+    EXPECT_EQ(call(builtin_memset, "(buf, 0, 4)"), -1);
+    EXPECT_EQ(chars_of("buf", 4), "tool");
+}
+
+TEST_F(TextBuiltins, SprintfFormatsTheFirstLiteral)
+{
+    make_char_array("buf", 8);
+    EXPECT_EQ(call(builtin_sprintf, "(buf, \"%d:%d\", 7, 5)"), 0);
+    EXPECT_EQ(reg.ResultType, 4);
+    EXPECT_EQ(chars_of("buf", 3), "7:5");
+
+    make_string("s", "");
+    call(builtin_sprintf, "(s, \"%c\", 65)");
+    EXPECT_EQ(var("s").Text, "A");
+    EXPECT_EQ(sim.pool.strings[0], "%s");  // rewritten in the pool slot itself
+    call(builtin_sprintf, "(s, \"<%c|%04x|%-3d>\", 66, 255, -1)");
+    EXPECT_EQ(var("s").Text, "<B|00FF|-1 >");
+    call(builtin_sprintf, "(s, \"100%%\")");
+    EXPECT_EQ(var("s").Text, "");
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(TextBuiltins, SprintfIntoAShortBufferKeepsWhatFitsAndReports)
+{
+    make_char_array("buf", 2);
+    make(kIntRow, "after", 77);
+    call(builtin_sprintf, "(buf, \"%d-%d\", 123, 4)");
+    EXPECT_EQ(chars_of("buf", 2), "12");
+    EXPECT_EQ(var("after").Value, 77);
+    EXPECT_EQ(errors(), std::vector<std::string>{"Sketch Error - sprintf text of 5 characters does not fit in buf[2]"});
+}
+
+TEST_F(TextBuiltins, SprintfConversionsThatDoNotSuitTheirArgumentFail)
+{
+    make_string("s", "");
+    EXPECT_THROW(call(builtin_sprintf, "(s, \"%d\", 65)"), EvaluationFailure);  // a character for %d
+    EXPECT_THROW(call(builtin_sprintf, "(s, \"%s %s\", 1, 2)"), EvaluationFailure);
+    EXPECT_THROW(call(builtin_sprintf, "(s, \"%d %d %d\", 1, 2)"), EvaluationFailure);
+    EXPECT_THROW(call(builtin_sprintf, "(s, \"%f\", 1, 2)"), EvaluationFailure);
+    EXPECT_THROW(call(builtin_sprintf, "(s, \"%99999d\", 1, 2)"), EvaluationFailure);
+}
+
+TEST_F(TextBuiltins, DtostrfFormatsAndFillsTheBuffer)
+{
+    make_float("v", 3.14159);
+    make_char_array("buf", 8);
+    EXPECT_EQ(call(builtin_dtostrf, "(v, 6, 2, buf)"), 0);
+    EXPECT_EQ(reg.ResultType, 7);
+    EXPECT_EQ(reg.TextResult, "  3.14");
+    EXPECT_EQ(chars_of("buf", 6), "  3.14");
+    call(builtin_dtostrf, "(-2.5, 1, 0, buf)");
+    EXPECT_EQ(reg.TextResult, "-2");
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(TextBuiltins, LtoaWritesDecimalOrUpperCaseHexadecimal)
+{
+    make_char_array("buf", 4);
+    EXPECT_EQ(call(builtin_ltoa, "(-1, buf, 10)"), 0);
+    EXPECT_EQ(chars_of("buf", 2), "-1");
+    call(builtin_ltoa, "(10, buf, 2)");
+    EXPECT_EQ(chars_of("buf", 1), "A");
+    call(builtin_ltoa, "(255, buf, 16)");
+    EXPECT_EQ(chars_of("buf", 2), "FF");
+    EXPECT_TRUE(errors().empty());
+    call(builtin_ltoa, "(-1, buf, 16)");
+    EXPECT_EQ(chars_of("buf", 4), "FFFF");
+    call(builtin_ltoa, "(1, buf)");
+    EXPECT_EQ(errors(), (std::vector<std::string>{
+                            "Sketch Error - ltoa text of 16 characters does not fit in buf[4]",
+                            "ltoa requires 3 arguments!",
+                        }));
+}
+
+TEST_F(TextBuiltins, AtoiAndAtofConvertTexts)
+{
+    EXPECT_EQ(call(builtin_atoi, "(\"  42\")"), 42);
+    EXPECT_EQ(reg.ResultType, 4);
+    EXPECT_EQ(call(builtin_atoi, "(\"-7\")"), -7);
+    EXPECT_EQ(call(builtin_atoi, "(\"4294967297\")"), 1);
+    make(kCharRow, "c", 'A');
+    EXPECT_EQ(call(builtin_atoi, "(c)"), 'A');
+    EXPECT_EQ(call(builtin_atoi, "()"), 0);
+    EXPECT_THROW(call(builtin_atoi, "(\"x1\")"), EvaluationFailure);
+
+    EXPECT_EQ(call(builtin_atof, "(\"12abc\")"), 0);
+    EXPECT_EQ(reg.ResultType, 6);
+    EXPECT_EQ(errors(), std::vector<std::string>{"katof: Bad Float Val convert 12abc"});
+}
+
+TEST_F(TextBuiltins, DefinedDeclinesWhenMoreTextFollows)
+{
+    call(builtin_defined, "(ARDUINO) && defined(X)");
+    EXPECT_EQ(reg.Declined, 1);
+    call(builtin_defined, "(ARDUINO)");
+    EXPECT_EQ(reg.Declined, 0);
+}
+
+TEST_F(TextBuiltins, FGivesItsArgumentUnchanged)
+{
+    EXPECT_EQ(call(builtin_F, "()"), 0);
+    call(builtin_F, "(\"hi\")");
+    EXPECT_EQ(reg.TextResult, "hi");
+    EXPECT_EQ(call(builtin_F, "(12)"), 12);
+}
+
+}  // namespace
+}  // namespace pinwright::testing
