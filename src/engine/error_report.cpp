@@ -12,18 +12,6 @@
 
 namespace pinwright {
 
-namespace {
-
-std::tm local_now()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    return parts;
-}
-
-}  // namespace
-
 std::string error_position_text(const Simulator& sim)
 {
     const ProgramLines& lines = sim.lines;
@@ -61,6 +49,14 @@ void report_error(Simulator& sim, std::string_view message)
     errors.dialog_showing = false;
     if (choice == ErrorDialogChoice::SkipAll) errors.ErrorsEnabled = false;
     if (choice == ErrorDialogChoice::ExitSimulator) sim.run.exit_requested = true;
+}
+
+std::tm local_now()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    return parts;
 }
 
 std::string error_log_file_name(int year, int month, int day)

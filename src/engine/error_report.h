@@ -1,6 +1,7 @@
 #pragma once
 // The one routine through which interpreter errors are reported, and the error log.
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,7 @@ void report_error(Simulator& sim, std::string_view message);
 std::string error_position_text(const Simulator& sim);
 void write_error_log(Simulator& sim, std::string_view text);
 std::string error_log_file_name(int year, int month, int day);
+// The computer's local date and time now; the daily log files are named by it.
+std::tm local_now();
 
 }  // namespace pinwright

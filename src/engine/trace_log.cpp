@@ -1,5 +1,6 @@
 #include "engine/trace_log.h"
 
+#include "engine/error_report.h"
 #include "engine/simulator.h"
 
 #include <cstdio>
@@ -8,18 +9,6 @@
 #include <fstream>
 
 namespace pinwright {
-
-namespace {
-
-std::tm local_today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    return parts;
-}
-
-}  // namespace
 
 std::string trace_file_name(int year, int month, int day)
 {
@@ -53,7 +42,7 @@ void write_trace(Simulator& sim, std::string_view text)
 void write_trace(Simulator& sim, std::string_view text, int kind, std::int64_t sim_micros)
 {
     if (!sim.trace.TraceOn) return;
-    const std::tm today = local_today();
+    const std::tm today = local_now();
     const std::filesystem::path file = std::filesystem::path(sim.StartFolder) /
         trace_file_name(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
     std::ofstream out(file, std::ios::app | std::ios::binary);

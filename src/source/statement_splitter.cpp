@@ -57,17 +57,17 @@ bool looks_unfinished(const std::string& line, const std::string& pooled)
     return !any || paren_balance(pooled) != 0;
 }
 
-// Pools only to look at the text; the slots are given back, so the statement
-// keeps slot numbers from 0 when it is pooled for execution.
-std::string pooled_for_checking(Simulator& sim, const std::string& text)
-{
-    const int strings = sim.pool.StringCount;
-    const int chars = sim.pool.CharCount;
-    std::string pooled = pool_literals(sim, text);
-    sim.pool.StringCount = strings;
-    sim.pool.CharCount = chars;
-    return pooled;
-}
+// The pool counts before a text was pooled, to give the slots back when the
+// pooled text was only looked at.
+struct PoolMark {
+    int strings = 0;
+    int chars = 0;
+    void restore(Simulator& sim) const
+    {
+        sim.pool.StringCount = strings;
+        sim.pool.CharCount = chars;
+    }
+};
 
 void clear_columns(SplitterState& state, int level)
 {
@@ -258,15 +258,18 @@ std::int64_t split_line(Simulator& sim, std::string_view raw_line, int depth)
         clear_columns(state, level);
         return sim.lines.CurrentLine;
     }
-    const std::string pooled = pooled_for_checking(sim, work.stripped);
-    if (looks_unfinished(work.text, pooled)) return carry_over(sim, work.text, level);
-
-    if (const auto first = pooled.find(';');
-        first != npos && first + 1 == pooled.size() && state.StatementColumn[level] == 0) {
+    const PoolMark mark{sim.pool.StringCount, sim.pool.CharCount};
+    const std::string pooled = pool_literals(sim, work.stripped);
+    if (const auto first = pooled.find(';'); !looks_unfinished(work.text, pooled) && first != npos &&
+        first + 1 == pooled.size() && state.StatementColumn[level] == 0) {
+        // A whole-line statement: its pooled text goes on as it is.
         clear_columns(state, level);
-        execute_pooled(sim, work.stripped);
+        execute_pooled(sim, pooled);
         return sim.lines.CurrentLine;
     }
+    // Its pieces are pooled again below, so that they number their slots from here.
+    mark.restore(sim);
+    if (looks_unfinished(work.text, pooled)) return carry_over(sim, work.text, level);
 
     // With block comments in play the raw text cannot be cut into statements:
     // work on the text without comments instead.
