@@ -1,29 +1,25 @@
 #include "app/cli_run.h"
 
 #include "app/cli_commands.h"
+#include "app/cli_inputs.h"
+#include "app/cli_pane_output.h"
 #include "engine/headless_host.h"
 #include "engine/headless_run.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
 #include "source/sketch_loading.h"
 
-#include <charconv>
+#include <chrono>
+#include <filesystem>
 
 namespace pinwright::cli {
 
 namespace {
 
-bool parse_count(const std::string& text, long long& value)
+void print_errors(const HeadlessHost& host, std::FILE* err)
 {
-    const char* end = text.data() + text.size();
-    auto [stop, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && stop == end && value >= 0;
-}
-
-void print_errors(const HeadlessHost& host, std::size_t from, std::FILE* err)
-{
-    for (std::size_t i = from; i < host.errors.size(); ++i)
-        std::fprintf(err, "%s\n%s\n", host.errors[i].message.c_str(), host.errors[i].position.c_str());
+    for (const auto& error : host.errors)
+        std::fprintf(err, "%s\n%s\n", error.message.c_str(), error.position.c_str());
 }
 
 void print_variable(Simulator& sim, const std::string& name, std::FILE* out)
@@ -41,43 +37,39 @@ void print_variable(Simulator& sim, const std::string& name, std::FILE* out)
     }
 }
 
-}  // namespace
-
-std::optional<RunOptions> parse_run_options(const std::vector<std::string>& args, std::string& problem)
+void print_stats(const Simulator& sim, const RunOutcome& outcome, double seconds, std::FILE* err)
 {
-    RunOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool has_value = i + 1 < args.size();
-        if (arg == "--steps" && has_value) {
-            if (!parse_count(args[++i], options.steps)) { problem = "--steps needs a whole number"; return {}; }
-        } else if (arg == "--ms" && has_value) {
-            if (!parse_count(args[++i], options.ms)) { problem = "--ms needs a whole number"; return {}; }
-        } else if (arg == "--errors" && has_value) {
-            const std::string& mode = args[++i];
-            if (mode != "stop" && mode != "skip") { problem = "--errors takes stop or skip"; return {}; }
-            options.skip_errors = mode == "skip";
-        } else if (arg == "--print" && has_value) {
-            options.prints.push_back(args[++i]);
-        } else if (!arg.starts_with("--") && options.sketch.empty()) {
-            options.sketch = arg;
-        } else {
-            problem = "unexpected argument: " + arg;
-            return {};
-        }
-    }
-    if (options.sketch.empty()) {
-        problem = "run needs a sketch";
-        return {};
-    }
-    return options;
+    const double rate = seconds > 0 ? static_cast<double>(outcome.ticks) / seconds : 0;
+    std::fprintf(err, "steps: %lld\nsimulated: %lld us\nwall: %.3f s\nsteps per second: %.0f\n",
+                 static_cast<long long>(outcome.ticks), static_cast<long long>(sim.run.SimMicros), seconds,
+                 rate);
 }
+
+// A fresh trace for this run, written where the user asked.
+bool start_trace(Simulator& sim, const std::string& file, std::FILE* err)
+{
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    std::FILE* probe = std::fopen(file.c_str(), "wb");
+    if (!probe) {
+        std::fprintf(err, "pinwright-cli: cannot write the trace file %s\n", file.c_str());
+        return false;
+    }
+    std::fclose(probe);
+    sim.trace.chosen_file = std::filesystem::absolute(file).string();
+    sim.trace.TraceOn = true;
+    return true;
+}
+
+}  // namespace
 
 int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
 {
     HeadlessHost host;
     Simulator sim(host);
     sim.errors.ErrorsEnabled = !options.skip_errors;
+    if (!options.trace_file.empty() && !start_trace(sim, options.trace_file, err)) return kExitUsage;
+    apply_board(sim, options.board);
     switch (LoadFile(sim, options.sketch)) {
     case LoadResult::Missing:
         std::fprintf(err, "pinwright-cli: no such sketch: %s\n", options.sketch.c_str());
@@ -88,14 +80,26 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     case LoadResult::Loaded:
         break;
     }
+    if (!apply_inputs(sim, options, err)) return kExitUsage;
+
+    PaneOutput output(sim, options.all_panes, out);
+    RunOutcome outcome;
+    const auto started = std::chrono::steady_clock::now();
     if (host.errors.empty()) {
         RunBudget budget;
         budget.steps = options.steps;
         budget.micros = options.ms < 0 ? -1 : options.ms * 1000;
-        run_headless(sim, budget);
+        budget.after_step = [&] {
+            hold_pin_levels(sim, options.pins);
+            output.flush_complete_lines();
+        };
+        outcome = run_headless(sim, budget);
     }
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+    output.finish();
     std::fflush(out);
-    print_errors(host, 0, err);
+    print_errors(host, err);
+    if (options.stats) print_stats(sim, outcome, wall.count(), err);
     for (const std::string& name : options.prints) print_variable(sim, name, out);
     return host.errors.empty() ? kExitOk : kExitSketchError;
 }

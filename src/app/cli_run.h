@@ -8,12 +8,29 @@
 
 namespace pinwright::cli {
 
+struct AnalogSetting {
+    int input = 0;  // 0..15
+    int value = 0;
+};
+
+struct PinSetting {
+    int pin = 0;
+    bool high = false;
+};
+
 struct RunOptions {
     std::string sketch;
+    std::string board = "uno";
     long long steps = 1000000;
     long long ms = -1;              // simulated milliseconds; -1 for no limit
     bool skip_errors = false;       // "--errors skip": later errors are ignored
     std::vector<std::string> prints;  // variables printed after the run
+    std::vector<AnalogSetting> analog;
+    std::vector<PinSetting> pins;
+    std::optional<std::string> serial_in;
+    bool all_panes = false;         // "--panes": every used pane, lines prefixed by its caption
+    std::string trace_file;
+    bool stats = false;
 };
 
 // The options after "run"; nullopt with a message in `problem` on a usage error.

@@ -6,8 +6,10 @@
 #include "declarations/type_keywords.h"
 #include "declarations/variable_table.h"
 #include "engine/simulator.h"
+#include "evaluation/first_char_index.h"
 #include "evaluation/text_scanners.h"
 
+#include <span>
 #include <string>
 
 namespace pinwright {
@@ -83,13 +85,20 @@ bool declare_without_type_word(Simulator& sim, const std::string& text)
     return text.starts_with("operator") || text.starts_with("using ");
 }
 
+const FirstCharIndex& type_word_index()
+{
+    static const FirstCharIndex index(std::span(TypeKeywords.data(), kTypeWordCount),
+                                      [](std::string_view word) { return word; });
+    return index;
+}
+
 }  // namespace
 
 bool declare_line(Simulator& sim, std::string_view trimmed_text)
 {
     const std::string text = trim(trimmed_text);
     ValueRegisters& registers = sim.registers;
-    for (int code = 0; code < kTypeWordCount; ++code) {
+    for (const int code : type_word_index().candidates(text)) {
         const std::string_view word = TypeKeywords[static_cast<std::size_t>(code)];
         if (!text.starts_with(word)) continue;
         const std::string_view after = std::string_view(text).substr(word.size());

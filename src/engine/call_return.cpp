@@ -82,6 +82,8 @@ void return_to_caller(Simulator& sim)
     blocks.BlockStartLine[caller] = calls.SavedBlockStartLine[caller];
     if (caller + 1 < kLevelCount) calls.MethodContext[caller + 1].clear();
     show_function_box(sim);
+    // A returning function ends any input event in progress.
+    sim.input_event.EventBusy = 0;
     // A constructor's or an interrupt's return already keeps the position (loop_back).
     if (trim(get_line(sim)) == "}") blocks.PositionSet = true;
 }

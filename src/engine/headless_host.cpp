@@ -37,4 +37,6 @@ void HeadlessHost::set_title(const std::string& text) { title = text; }
 
 void HeadlessHost::refresh() { ++refresh_count; }
 
+void HeadlessHost::open_document(const std::string& path) { opened_documents.push_back(path); }
+
 }  // namespace pinwright

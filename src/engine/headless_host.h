@@ -20,6 +20,7 @@ public:
     void set_status(int panel, const std::string& text) override;
     void set_title(const std::string& title) override;
     void refresh() override;
+    void open_document(const std::string& path) override;
 
     std::vector<ErrorDialogContent> errors;
     std::vector<std::string> messages;
@@ -30,6 +31,7 @@ public:
     int selected_tab = 1;
     int selected_line = 0;
     int refresh_count = 0;
+    std::vector<std::string> opened_documents;
 
     // What the dialogs answer: the error dialog Close, questions Cancel and
     // the file dialog cancelled, unless a test says otherwise.

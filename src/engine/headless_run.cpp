@@ -19,6 +19,7 @@ RunOutcome run_headless(Simulator& sim, const RunBudget& budget)
         sim.run.RunPause = 0;
         Timer1Timer(sim);
         ++outcome.ticks;
+        if (budget.after_step) budget.after_step();
     }
 }
 

@@ -3,6 +3,7 @@
 // with no real-time waiting, until a budget is used up or the run stops.
 
 #include <cstdint>
+#include <functional>
 
 namespace pinwright {
 
@@ -11,6 +12,8 @@ class Simulator;
 struct RunBudget {
     std::int64_t steps = 1000000;  // run ticks
     std::int64_t micros = -1;      // simulated time; -1 for no limit
+    // Runs after every tick: the runner's output and held inputs.
+    std::function<void()> after_step;
 };
 
 enum class RunEnd { StepBudget, TimeBudget, Stopped, ExitRequested };

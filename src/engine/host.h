@@ -39,6 +39,8 @@ public:
     virtual void set_title(const std::string& title) = 0;
     // Model state changed in bulk: redraw what shows it.
     virtual void refresh() = 0;
+    // Opens a file with the system's default program for it.
+    virtual void open_document(const std::string& path) = 0;
 };
 
 }  // namespace pinwright

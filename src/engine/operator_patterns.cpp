@@ -9,6 +9,8 @@
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
 
+#include <bitset>
+
 namespace pinwright {
 
 namespace {
@@ -111,13 +113,19 @@ std::int64_t apply_operator_patterns(Simulator& sim, std::string_view statement)
     ValueRegisters& reg = sim.registers;
     reg.Declined = 1;
     // A colon outside brackets is a label's, unless it belongs to c ? a : b.
-    const bool conditional = colon_is_conditional(statement);
-    if (!conditional && find_outside(":", statement).position > 0) return 0;
+    const bool has_colon = statement.find(':') != std::string_view::npos;
+    const bool conditional = has_colon && colon_is_conditional(statement);
+    if (has_colon && !conditional && find_outside(":", statement).position > 0) return 0;
+    // A pattern whose first character the statement lacks cannot occur in it.
+    std::bitset<256> present;
+    for (const char c : statement) present.set(static_cast<unsigned char>(c));
     for (int i = 0; i < kOperatorPatternCount; ++i) {
         // A conditional binds more loosely than every operator but the assignments.
         if (conditional && i > kLastAssignmentEntry && i < kConditionalEntry) continue;
         const OperatorPattern& entry = OperatorPatterns[static_cast<std::size_t>(i)];
-        if (statement.find(entry.pattern) == std::string_view::npos) continue;
+        if (!present.test(static_cast<unsigned char>(entry.pattern.front())) ||
+            statement.find(entry.pattern) == std::string_view::npos)
+            continue;
         reg.Declined = 0;
         const std::int64_t result = entry.handler(sim, statement, entry.pattern);
         if (reg.Declined == 0) return result;

@@ -11,6 +11,7 @@
 #include "evaluation/text_scanners.h"
 #include "runtime/interrupt_table.h"
 #include "runtime/library_objects.h"
+#include "runtime/serial_objects.h"
 #include "source/string_pool.h"
 
 #include <chrono>
@@ -95,6 +96,7 @@ void ResetAllClick(Simulator& sim)
     sim.blocks.BlockLevel = 1;
     sim.pool.clear_counts();
     reset_interrupts(sim);
+    reset_serial_ports(sim);
     HideAllPins(sim);
     clear_string_texts(sim);
     sim.lines.CurrentLine = 0;

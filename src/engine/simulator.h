@@ -5,6 +5,7 @@
 #include "board/board_lights.h"
 #include "board/board_state.h"
 #include "board/pin_table.h"
+#include "board/port_panes.h"
 #include "declarations/declaration_state.h"
 #include "declarations/include_loader.h"
 #include "declarations/preprocessor_state.h"
@@ -24,6 +25,7 @@
 #include "runtime/random_numbers.h"
 #include "runtime/interrupt_table.h"
 #include "runtime/library_objects.h"
+#include "runtime/serial_state.h"
 #include "source/program_lines.h"
 #include "source/statement_splitter.h"
 #include "source/string_pool.h"
@@ -74,12 +76,17 @@ public:
     BoardState board;
     PinTable pins;
     BoardLightCounters lights;
+    PortPanes panes;  // the Input / Output window's output panes
 
     // External interrupts, sleep state and the pin built-ins' window values
     InterruptState interrupts;
 
     // Library objects addressed by name (Serial, Wire, declared lcd, servos ...)
     LibraryObjectState library_objects;
+
+    // Serial objects, their panes and options; the input event they feed
+    SerialState serial;
+    InputEvent input_event;
 
     // The interpreter's working folder: relative file names resolve against it.
     std::string current_folder;

@@ -34,6 +34,7 @@ using Outcome = std::optional<std::int64_t>;  // a value when the statement is d
 // "again: x++;" executes "x++;". The colon of c ? a : b is not a label's.
 std::string without_label(std::string statement)
 {
+    if (statement.find(':') == std::string::npos) return statement;
     if (statement.find("::") != std::string::npos || colon_is_conditional(statement)) return statement;
     const Split label = find_outside(":", statement);
     return label.position > 0 ? label.after : statement;
@@ -107,6 +108,7 @@ Outcome declaration_stage(Simulator& sim, const std::string& s)
 // "a = 1; b = 2" given as one text: each part in turn.
 Outcome two_statements(Simulator& sim, const std::string& s)
 {
+    if (s.find(';') == std::string::npos) return std::nullopt;
     const Split parts = find_outside(";", s);
     if (parts.position == 0) return std::nullopt;
     const std::string rest = strip_comments(sim, parts.after);
@@ -146,7 +148,8 @@ Outcome middle_stages(Simulator& sim, std::string& s)
     if (const Outcome taken = two_statements(sim, s)) return taken;
     if (const Outcome taken = table_scan(sim, dispatch_statement_word, s)) return taken;
     sim.registers.Declined = 0;
-    s = split_at(";", s).before;
+    if (const std::size_t semicolon = s.find(';'); semicolon != std::string::npos)
+        s = trim(std::string_view(s).substr(0, semicolon));
     if (s.empty()) return 0;
     if (s.back() == ')')
         if (const Outcome taken = table_scan(sim, dispatch_value_function, s)) return taken;

@@ -6,6 +6,7 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "engine/trace_log.h"
+#include "runtime/serial_objects.h"
 #include "source/sketch_loading.h"
 #include "source/statement_splitter.h"
 
@@ -90,7 +91,8 @@ void Step1ClickNoUpdate(Simulator& sim)
         FindNextLine(sim);
         return;
     }
-    // Serial events and timer interrupts are entered here once they exist.
+    if (input_event_check(sim)) return;
+    // Timer interrupts are entered here once they exist.
     if (!sim.InBlockComment && !execute_current_line(sim)) return;
     count_down_loop_body(sim);
     ++sim.run.SimMicros;

@@ -34,6 +34,29 @@ std::string trace_pin_digits(const Simulator& sim)
     return digits;
 }
 
+namespace {
+
+std::string trace_path(const Simulator& sim)
+{
+    if (!sim.trace.chosen_file.empty()) return sim.trace.chosen_file;
+    const std::tm today = local_now();
+    return (std::filesystem::path(sim.StartFolder) /
+            trace_file_name(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday)).string();
+}
+
+std::ofstream* trace_stream(Simulator& sim)
+{
+    TraceState& trace = sim.trace;
+    const std::string path = trace_path(sim);
+    if (!trace.stream || trace.stream_path != path) {
+        trace.stream = std::make_shared<std::ofstream>(path, std::ios::app | std::ios::binary);
+        trace.stream_path = path;
+    }
+    return *trace.stream ? trace.stream.get() : nullptr;
+}
+
+}  // namespace
+
 void write_trace(Simulator& sim, std::string_view text)
 {
     write_trace(sim, text, 0, 0);
@@ -42,11 +65,9 @@ void write_trace(Simulator& sim, std::string_view text)
 void write_trace(Simulator& sim, std::string_view text, int kind, std::int64_t sim_micros)
 {
     if (!sim.trace.TraceOn) return;
-    const std::tm today = local_now();
-    const std::filesystem::path file = std::filesystem::path(sim.StartFolder) /
-        trace_file_name(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    if (!out) return;  // a trace that cannot be written is skipped
+    std::ofstream* stream = trace_stream(sim);
+    if (!stream) return;  // a trace that cannot be written is skipped
+    std::ofstream& out = *stream;
     if (kind > 0) {
         char head[64];
         std::snprintf(head, sizeof head, "%lldus,%d, ", static_cast<long long>(sim_micros),
@@ -55,6 +76,7 @@ void write_trace(Simulator& sim, std::string_view text, int kind, std::int64_t s
     }
     out << trace_pin_digits(sim) << ',' << text;
     if (kind == 2) out << '\n';
+    out.flush();  // readers (and a killed run) see every record
 }
 
 }  // namespace pinwright

@@ -3,6 +3,8 @@
 // number and the levels of all pins; stores and libraries add to the record.
 
 #include <cstdint>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,12 @@ class Simulator;
 
 struct TraceState {
     bool TraceOn = false;  // "Trace On": nothing is written while it is off
+    // A file chosen for this run (the headless runner's --trace); empty for
+    // the daily file in the start folder.
+    std::string chosen_file;
+    // Kept open between records: a traced run writes several per step.
+    std::shared_ptr<std::ofstream> stream;
+    std::string stream_path;
 };
 
 // "Trace <year>-<month>-<day>.txt".

@@ -4,7 +4,6 @@
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
 
-#include <array>
 
 namespace pinwright {
 
@@ -16,15 +15,15 @@ std::int64_t decline(Simulator& sim)
     return -1;
 }
 
-// A comparison operator at top level at or before the first "=" makes the text a comparison.
-bool is_comparison(const std::string& text, int assign_position)
+// A comparison operator at top level at or before the first "=" makes the text
+// a comparison. Each comparison holds a "=", and none may come before the first
+// top-level one, so only "==" starting there or "!=", "<=", ">=" ending there count.
+bool is_comparison(std::string_view text, std::size_t assign_index)
 {
-    static constexpr std::array<std::string_view, 4> comparisons = {"==", "!=", "<=", ">="};
-    for (const std::string_view op : comparisons) {
-        const int at = find_outside(op, text).position;
-        if (at > 0 && at <= assign_position) return true;
-    }
-    return false;
+    if (assign_index + 1 < text.size() && text[assign_index + 1] == '=') return true;
+    if (assign_index == 0) return false;
+    const char before = text[assign_index - 1];
+    return before == '!' || before == '<' || before == '>';
 }
 
 // "int x" and "unsigned int x" name x: a declaration word or two go.
@@ -49,7 +48,7 @@ std::int64_t assign_operator(Simulator& sim, std::string_view statement)
     if (assign.position == 0) return decline(sim);
     const std::string_view before_assign = std::string_view(text).substr(0, assign.position - 1);
     if (before_assign.find_first_of("\"'") != std::string_view::npos) return decline(sim);
-    if (is_comparison(text, assign.position)) return decline(sim);
+    if (is_comparison(text, static_cast<std::size_t>(assign.position - 1))) return decline(sim);
 
     const std::string target = target_name(assign.before);
     const int level = sim.blocks.BlockLevel;

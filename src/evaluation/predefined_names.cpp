@@ -3,6 +3,7 @@
 #include "board/pin_levels.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/first_char_index.h"
 #include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
 
@@ -154,8 +155,10 @@ std::int64_t predefined_value(Simulator& sim, std::string_view name)
     bool matched = false;
     std::int64_t value = 0;
     // Every matching prefix is evaluated; the last one decides.
+    // Register and "defined" prefixes start with P, D or d: other names skip them.
+    const bool may_have_prefix = !name.empty() && (name.front() == 'P' || name.front() == 'D' || name.front() == 'd');
     for (const RegisterPrefix& prefix : kRegisterPrefixes) {
-        if (!has_prefix(name, prefix.text)) continue;
+        if (!may_have_prefix || !has_prefix(name, prefix.text)) continue;
         matched = true;
         const std::string rest = trim(name.substr(prefix.text.size()));
         registers.ResultType = 18;
@@ -172,8 +175,9 @@ std::int64_t predefined_value(Simulator& sim, std::string_view name)
         }
     }
     if (matched) return value;
-    for (const PredefinedName& entry : PredefinedNames)
-        if (entry.name == name) return table_value(sim, entry);
+    static const FirstCharIndex index(PredefinedNames, [](const PredefinedName& entry) { return entry.name; });
+    for (const std::uint16_t k : index.candidates(name))
+        if (PredefinedNames[k].name == name) return table_value(sim, PredefinedNames[k]);
     return 0;
 }
 

@@ -72,7 +72,7 @@ size_t outside_index(std::string_view token, std::string_view text, int start_de
         // A quote of the other kind inside a literal ("it's", '"') is just text.
         if (c == '"' && !in_single) in_double = !in_double;
         if (c == '\'' && !in_double) in_single = !in_single;
-        if (!in_double && parens <= 0 && braces <= 0 && brackets <= 0 &&
+        if (c == token.front() && !in_double && parens <= 0 && braces <= 0 && brackets <= 0 &&
             text.compare(i, token.size(), token) == 0)
             return i;
         if (in_double || in_single) continue;

@@ -4,6 +4,7 @@
 #include "runtime/builtin_dispatch.h"
 
 #include "engine/simulator.h"
+#include "evaluation/first_char_index.h"
 #include "evaluation/text_scanners.h"
 #include "runtime/name_tables.h"
 
@@ -47,10 +48,20 @@ bool run_slot(Simulator& sim, int slot, std::string_view rest, std::int64_t& res
     return sim.registers.Declined == 0;
 }
 
+template <const auto& Table>
+const FirstCharIndex& index_of()
+{
+    // One index per table, built on first use; the tables never change.
+    static const FirstCharIndex index(Table, [](const BuiltinEntry& entry) { return entry.name; });
+    return index;
+}
+
 }  // namespace
 
 bool dispatch_library_object(Simulator& sim, std::string_view statement, std::int64_t& result)
 {
+    if (statement.empty() || !sim.library_objects.first_chars.test(static_cast<unsigned char>(statement.front())))
+        return false;
     for (int slot = 1; slot <= kLibraryObjectSlots; ++slot) {
         const std::string& name = sim.library_objects.slot(slot).name;
         if (name.empty() || !statement.starts_with(name)) continue;
@@ -64,7 +75,8 @@ bool dispatch_library_object(Simulator& sim, std::string_view statement, std::in
 
 bool dispatch_statement_word(Simulator& sim, std::string_view statement, std::int64_t& result)
 {
-    for (const BuiltinEntry& entry : StatementWords) {
+    for (const std::uint16_t k : index_of<StatementWords>().candidates(statement)) {
+        const BuiltinEntry& entry = StatementWords[k];
         const std::string_view word = entry.name;
         if (!statement.starts_with(word)) continue;
         const std::string_view rest = statement.substr(word.size());
@@ -83,7 +95,8 @@ bool dispatch_statement_word(Simulator& sim, std::string_view statement, std::in
 bool dispatch_value_function(Simulator& sim, std::string_view statement, std::int64_t& result)
 {
     if (statement.empty() || statement.back() != ')') return false;
-    for (const BuiltinEntry& entry : ValueFunctions) {
+    for (const std::uint16_t k : index_of<ValueFunctions>().candidates(statement)) {
+        const BuiltinEntry& entry = ValueFunctions[k];
         if (!statement.starts_with(entry.name)) continue;
         const std::string rest = trim(statement.substr(entry.name.size()));
         // "delayMicroseconds(5)" is not "delay": a longer name goes on past it.
@@ -95,7 +108,7 @@ bool dispatch_value_function(Simulator& sim, std::string_view statement, std::in
 
 bool dispatch_other_builtin(Simulator& sim, std::string_view statement, std::int64_t& result)
 {
-    for (std::size_t k = 0; k < OtherBuiltins.size(); ++k) {
+    for (const std::uint16_t k : index_of<OtherBuiltins>().candidates(statement)) {
         const BuiltinEntry& entry = OtherBuiltins[k];
         if (!statement.starts_with(entry.name)) continue;
         const std::string rest = trim(statement.substr(entry.name.size())) + " ";

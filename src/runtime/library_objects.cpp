@@ -12,6 +12,14 @@ LibraryObjectState::LibraryObjectState()
 {
     for (std::size_t k = 0; k < LibraryObjectSlots.size(); ++k)
         LibraryObjectSlots[k].name = std::string(LibraryObjectTable[k].start_name);
+    names_changed();
+}
+
+void LibraryObjectState::names_changed()
+{
+    first_chars.reset();
+    for (const LibraryObjectSlot& slot : LibraryObjectSlots)
+        first_chars.set(slot.name.empty() ? 0 : static_cast<unsigned char>(slot.name.front()));
 }
 
 void reset_library_objects(Simulator& sim)
@@ -21,6 +29,7 @@ void reset_library_objects(Simulator& sim)
         slot.name = std::string(LibraryObjectTable[k].reset_name);
         slot.in_use = 0;
     }
+    sim.library_objects.names_changed();
 }
 
 void claim_library_object(Simulator& sim, int slot, std::string_view name)
@@ -29,6 +38,7 @@ void claim_library_object(Simulator& sim, int slot, std::string_view name)
     LibraryObjectSlot& claimed = sim.library_objects.slot(slot);
     claimed.name = std::string(name);
     claimed.in_use = 1;
+    sim.library_objects.names_changed();
 }
 
 int library_object_in_use(const Simulator& sim, std::string_view name, bool& found)

@@ -3,6 +3,7 @@
 // ...): one slot each, with the name in use now and whether it is in use.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ struct LibraryObjectSlot {
 struct LibraryObjectState {
     LibraryObjectState();
     std::array<LibraryObjectSlot, kLibraryObjectSlots> LibraryObjectSlots;
+    // The first characters of the slot names: most statements start with
+    // none of them and skip the scan of all sixty slots.
+    std::bitset<256> first_chars;
+    // Call after changing any slot's name.
+    void names_changed();
 
     LibraryObjectSlot& slot(int number) { return LibraryObjectSlots[static_cast<std::size_t>(number - 1)]; }
     const LibraryObjectSlot& slot(int number) const { return LibraryObjectSlots[static_cast<std::size_t>(number - 1)]; }

@@ -12,6 +12,7 @@
 #include "runtime/library_objects.h"
 #include "runtime/library_requirements.h"
 #include "runtime/math_builtins.h"
+#include "runtime/serial_objects.h"
 
 #include <array>
 #include <string_view>
@@ -42,16 +43,16 @@ struct LibraryObjectEntry {
 // Slot k is entry k - 1. Declared objects start with a placeholder name no
 // sketch identifier matches by accident; their constructors write the name.
 inline constexpr std::array<LibraryObjectEntry, kLibraryObjectSlots> LibraryObjectTable = {{
-    {"Serial1", "Serial1", 1},
-    {"Serial2", "Serial2", 2},
-    {"Serial3", "Serial3", 3},
-    {"Serial", "Serial", 0},
+    {"Serial1", "Serial1", 1, RequiredLibrary::None, serial_object},
+    {"Serial2", "Serial2", 2, RequiredLibrary::None, serial_object},
+    {"Serial3", "Serial3", 3, RequiredLibrary::None, serial_object},
+    {"Serial", "Serial", 0, RequiredLibrary::None, serial_object},
     {"SPI", "SPI", 0, RequiredLibrary::SPI},
     {"EEPROM", "EEPROM", 0, RequiredLibrary::EEPROM},
     {"Firmata", "Firmata", 0, RequiredLibrary::Firmata},
     {"SD", "SD"},
-    {"softser_obj", "softser_obj", 4, RequiredLibrary::SoftwareSerial},
-    {"softser_obj2", "softser_obj2", 5},
+    {"softser_obj", "softser_obj", 4, RequiredLibrary::SoftwareSerial, serial_object},
+    {"softser_obj2", "softser_obj2", 5, RequiredLibrary::None, serial_object},
     {"lcd_obj", "lcd_obj"},
     {"Wire", "Wire", 0, RequiredLibrary::Wire},
     {"Ethernet", "Ethernet", 0, RequiredLibrary::Ethernet},

@@ -16,6 +16,32 @@ out=$("$cli" run "$fixtures/unknown_command/unknown_command.ino" --steps 2000 --
 out=$("$cli" run "$fixtures/arrays/arrays.ino" --steps 500 --print "grid[1][0]" --print word --print nothing 2>&1)
 [ "$out" = $'grid[1][0]=4\nword=hello\nnothing=?' ] || fail "--print of elements, char arrays and unknown names: $out"
 
+inputs="$fixtures/inputs/inputs.ino"
+out=$("$cli" run "$inputs" --steps 20 --print level --print buttons 2>&1)
+[ "$out" = $'level=0\nbuttons=10' ] || fail "without options the pull-up reads HIGH and A0 reads 0: $out"
+
+out=$("$cli" run "$inputs" --steps 20 --analog A0=5000 --print level 2>&1); status=$?
+[ "$status" -eq 0 ] && grep -q "^level=1023$" <<<"$out" && grep -q "outside 0..1023" <<<"$out" \
+    || fail "an analog value above the range is taken as the maximum, with a warning: $out"
+
+"$cli" run "$inputs" --steps 5 --analog A9=1 >/dev/null 2>&1; status=$?
+[ "$status" -eq 2 ] || fail "A9 on the Uno should be a usage error, got $status"
+out=$("$cli" run "$inputs" --steps 5 --board mega --analog A9=1 2>&1); status=$?
+[ "$status" -eq 0 ] || fail "A9 on the Mega should be accepted: $status $out"
+
+trace=$(mktemp -d)/run.trace
+out=$("$cli" run "$inputs" --steps 30 --trace "$trace" --stats 2>&1 >/dev/null); status=$?
+[ "$status" -eq 0 ] || fail "--trace/--stats run exit status $status"
+grep -q "^steps: 30$" <<<"$out" || fail "--stats should report the steps: $out"
+grep -q "^steps per second: " <<<"$out" || fail "--stats should report the rate: $out"
+[ "$(grep -c 'us,' "$trace")" -ge 20 ] || fail "--trace should hold one record per step: $(head -3 "$trace")"
+
+for bad in "--board abacus" "--analog A16=1" "--analog 0" "--pin 70=1" "--pin 3=2" "--trace"; do
+    # shellcheck disable=SC2086
+    "$cli" run "$inputs" $bad >/dev/null 2>&1; status=$?
+    [ "$status" -eq 2 ] || fail "usage error '$bad' gave status $status"
+done
+
 for bad in "--steps abc" "--steps" "--errors maybe" "--bogus" ""; do
     # shellcheck disable=SC2086
     "$cli" run $bad >/dev/null 2>&1; status=$?

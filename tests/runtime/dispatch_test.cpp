@@ -32,16 +32,17 @@ struct Dispatch : ::testing::Test {
     {
         return "Sketch Error - " + std::string(name) + " is not yet supported";
     }
+    static constexpr const char* kBeginFirst = "Sketch Error - please use Serial.begin to initiate the Serial port";
 };
 
 TEST_F(Dispatch, LibraryObjectNamesMatchOnlyWholeObjects)
 {
     EXPECT_TRUE(dispatch_library_object(sim, "Serial1.print(1)", result));
     EXPECT_TRUE(dispatch_library_object(sim, "Serial.print(1)", result));
-    EXPECT_TRUE(dispatch_library_object(sim, "Serial", result));
+    // The bare name is a value, not a call: the serial handler leaves it to later stages.
+    EXPECT_FALSE(dispatch_library_object(sim, "Serial", result));
     EXPECT_TRUE(dispatch_library_object(sim, "Serial3 event()", result));
-    EXPECT_EQ(errors(), (std::vector<std::string>{unsupported("Serial1"), unsupported("Serial"), unsupported("Serial"),
-                                                  unsupported("Serial3")}));
+    EXPECT_EQ(errors(), (std::vector<std::string>{kBeginFirst, kBeginFirst, kBeginFirst}));
     host.errors.clear();
     // No object is named by a longer name, nor by a declared object's name before its declaration.
     EXPECT_FALSE(dispatch_library_object(sim, "Serialx.print(1)", result));
@@ -56,9 +57,10 @@ TEST_F(Dispatch, EverySlotIsReachableByItsName)
     include_everything();
     for (int slot = 1; slot <= kLibraryObjectSlots; ++slot) {
         const std::string name = sim.library_objects.slot(slot).name;
+        const bool serial = LibraryObjectTable[static_cast<std::size_t>(slot - 1)].handler == serial_object;
         host.errors.clear();
-        EXPECT_TRUE(dispatch_library_object(sim, name + ".begin()", result)) << name;
-        EXPECT_EQ(errors(), std::vector<std::string>{unsupported(name)}) << "slot " << slot;
+        EXPECT_TRUE(dispatch_library_object(sim, name + (serial ? ".flush()" : ".begin()"), result)) << name;
+        EXPECT_EQ(errors(), std::vector<std::string>{serial ? kBeginFirst : unsupported(name)}) << "slot " << slot;
         EXPECT_EQ(result, 0);
     }
 }
@@ -112,7 +114,7 @@ TEST_F(Dispatch, LibrariesMustBeIncludedFirst)
         {"Udp.begin(8888)", "<EthernetUdp.h>", "Sketch Error - <Ethernet.h> library must be included first!", -1},
         {"Firmata.begin(57600)", "<Firmata.h>", "<Firmata.h> library must be included first!", 0},
         {"FreqCounter::f_freq", "<FreqCounter.h>", "Sketch Error - <FreqCounter.h> library must be included first!", -1},
-        {"mySerial.begin(9600)", "<SoftwareSerial.h>",
+        {"mySerial.read()", "<SoftwareSerial.h>",
          "Sketch Error - <SoftwareSerial.h> library must be include first!", 0},
         {"SPI.begin()", "<SPI.h>", "Sketch Error - <SPI.h> library must be included first!", -1},
         {"hour()", "<time.h>", "Sketch Error - <time.h> library must be included first!", -1},
@@ -145,7 +147,8 @@ TEST_F(Dispatch, LibrariesMustBeIncludedFirst)
     claim_library_object(sim, 10, "btSerial");
     host.errors.clear();
     EXPECT_TRUE(dispatch_library_object(sim, "btSerial.begin(9600)", result));
-    EXPECT_EQ(errors(), std::vector<std::string>{unsupported("btSerial")});
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_EQ(sim.serial.PortPaneOfSerial[5], 0);
 }
 
 TEST_F(Dispatch, StatementWordsEndWhereANameEnds)
@@ -245,7 +248,7 @@ TEST_F(Dispatch, ExecutorReachesTheTables)
 {
     execute_pooled(sim, "Serial.println(\"a;b\");");
     execute_pooled(sim, "EEPROM.write(0, 1);");
-    EXPECT_EQ(errors(), (std::vector<std::string>{unsupported("Serial"),
+    EXPECT_EQ(errors(), (std::vector<std::string>{kBeginFirst,
                                                   "Sketch Error - <EEPROM.h> library must be included first!"}));
 }
 

@@ -1,0 +1,57 @@
+#include "app/cli_pane_output.h"
+
+#include "engine/simulator.h"
+
+namespace pinwright::cli {
+
+PaneOutput::PaneOutput(const Simulator& sim, bool all_panes, std::FILE* out)
+    : sim_(sim), all_panes_(all_panes), out_(out), printed_(kPortPanes, 0)
+{
+}
+
+bool PaneOutput::follows(int index) const
+{
+    if (all_panes_) return sim_.panes.pane[static_cast<std::size_t>(index)].PaneUsed ||
+                           !sim_.panes.pane[static_cast<std::size_t>(index)].lines.empty();
+    return index == sim_.serial.PortPaneOfSerial[0];
+}
+
+void PaneOutput::print_line(int index, const std::string& line)
+{
+    if (all_panes_)
+        std::fprintf(out_, "%s: %s\n", sim_.panes.pane[static_cast<std::size_t>(index)].caption.c_str(),
+                     line.c_str());
+    else
+        std::fprintf(out_, "%s\n", line.c_str());
+}
+
+void PaneOutput::flush_complete_lines()
+{
+    bool printed_any = false;
+    for (int index = 0; index < kPortPanes; ++index) {
+        const std::vector<std::string>& lines = sim_.panes.pane[static_cast<std::size_t>(index)].lines;
+        std::size_t& printed = printed_[static_cast<std::size_t>(index)];
+        // begin and Clear empty the list: its new lines start from the top.
+        if (lines.size() < printed) printed = 0;
+        if (!follows(index)) continue;
+        while (printed + 1 < lines.size()) {
+            print_line(index, lines[printed++]);
+            printed_any = true;
+        }
+    }
+    // Each complete line reaches a pipe at once, so a killed run keeps it.
+    if (printed_any) std::fflush(out_);
+}
+
+void PaneOutput::finish()
+{
+    flush_complete_lines();
+    for (int index = 0; index < kPortPanes; ++index) {
+        const std::vector<std::string>& lines = sim_.panes.pane[static_cast<std::size_t>(index)].lines;
+        const std::size_t printed = printed_[static_cast<std::size_t>(index)];
+        if (follows(index) && printed < lines.size() && !lines[printed].empty()) print_line(index, lines[printed]);
+    }
+    std::fflush(out_);
+}
+
+}  // namespace pinwright::cli

@@ -1,0 +1,100 @@
+// The output panes' model and the commands of their pop-up menus.
+
+#include "board/port_panes.h"
+
+#include "engine/simulator.h"
+
+#include <fstream>
+
+namespace pinwright {
+
+namespace {
+
+constexpr const char* kBrowserFile = "openInBrowser.html";
+
+PortPane* pane_at(Simulator& sim, int index)
+{
+    return PortPanes::valid(index) ? &sim.panes.pane[static_cast<std::size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+PortPanes::PortPanes()
+{
+    for (int k = 0; k < kPortPanes; ++k) pane[static_cast<std::size_t>(k)].caption = default_pane_caption(k);
+}
+
+std::string default_pane_caption(int index) { return "Port" + std::to_string(index + 1); }
+
+void ClearPorts(Simulator& sim)
+{
+    PortPanes& panes = sim.panes;
+    for (int k = 0; k < kPortPanes; ++k) {
+        PortPane& pane = panes.pane[static_cast<std::size_t>(k)];
+        pane.caption = default_pane_caption(k);
+        pane.shown = false;
+        pane.lines.clear();
+        pane.selected_line = -1;
+        pane.input_shown = true;
+        pane.black_on_white = true;
+        pane.PaneUsed = false;
+    }
+    panes.NextFreePane = 0;
+}
+
+void AutoShow(Simulator& sim)
+{
+    if (sim.panes.AutoOpen) sim.panes.io_window_shown = true;
+}
+
+std::string& last_pane_line(PortPane& pane)
+{
+    if (pane.lines.empty()) pane.lines.emplace_back();
+    return pane.lines.back();
+}
+
+void clear_pane(Simulator& sim, int index)
+{
+    if (PortPane* pane = pane_at(sim, index)) {
+        pane->lines.clear();
+        pane->selected_line = -1;
+    }
+}
+
+std::string pane_copy_text(const Simulator& sim, int index)
+{
+    if (!PortPanes::valid(index)) return {};
+    std::string text;
+    for (const std::string& line : sim.panes.pane[static_cast<std::size_t>(index)].lines) text += line + "\r\n";
+    return text;
+}
+
+bool open_pane_in_browser(Simulator& sim, int index)
+{
+    const PortPane* pane = pane_at(sim, index);
+    if (pane == nullptr) return false;
+    const std::string path = sim.resolve_path(kBrowserFile);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : pane->lines) out << line << "<br>\n";
+        if (!out) {
+            sim.host.show_message("Cannot write " + path);
+            return false;
+        }
+    }
+    sim.host.open_document(path);
+    return true;
+}
+
+void show_all_ports(Simulator& sim)
+{
+    for (PortPane& pane : sim.panes.pane) pane.shown = true;
+}
+
+void hide_unused_ports(Simulator& sim)
+{
+    for (PortPane& pane : sim.panes.pane)
+        if (pane.lines.empty() && pane.input.empty()) pane.shown = false;
+}
+
+}  // namespace pinwright

@@ -1,0 +1,74 @@
+// The text print shows for its argument.
+
+#include "runtime/serial_output.h"
+
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/number_format.h"
+#include "evaluation/text_scanners.h"
+
+#include <cstdio>
+
+namespace pinwright {
+
+namespace {
+
+constexpr int kCharType = 3;
+constexpr int kFloatType = 6;
+constexpr int kStringType = 7;
+constexpr int kDoubleType = 8;
+
+std::string two_decimals(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// A quoted text as written: an escaped quote shows as an apostrophe.
+std::string unquote_escaped_quotes(std::string_view text)
+{
+    std::string out(text);
+    for (std::size_t at = out.find("\\\""); at != std::string::npos; at = out.find("\\\"", at + 1))
+        out.replace(at, 2, "'");
+    return out;
+}
+
+std::string value_text(Simulator& sim, std::string_view text)
+{
+    const std::int64_t value = evaluate_argument(sim, text);
+    const ValueRegisters& registers = sim.registers;
+    switch (registers.ResultType) {
+        case kStringType:
+            return registers.TextResult;
+        case kCharType:
+            // A character literal keeps its text, so that an escape in it is rendered.
+            if (text.find("zzzchar") != std::string_view::npos) return registers.TextResult;
+            return std::string(1, static_cast<char>(value & 0xFF));
+        case kFloatType:
+        case kDoubleType:
+            return two_decimals(registers.FloatResult);
+        default:
+            return std::to_string(value);
+    }
+}
+
+}  // namespace
+
+std::string format_print_value(Simulator& sim, std::string_view text)
+{
+    if (text.empty()) {
+        sim.registers.TextResult.clear();
+        return {};
+    }
+    if (text.front() == '"') {
+        evaluate_argument(sim, unquote_escaped_quotes(text));
+        return sim.registers.TextResult;
+    }
+    const Split comma = find_outside(",", text);
+    if (comma.position == 0) return value_text(sim, text);
+    const std::int64_t value = evaluate_argument(sim, comma.before);
+    return format_number(sim, comma.after, value);
+}
+
+}  // namespace pinwright

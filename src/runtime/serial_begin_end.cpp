@@ -1,0 +1,134 @@
+// begin and end of a serial object: its pins, its pane, its slot.
+
+#include "board/pin_levels.h"
+#include "board/port_panes.h"
+#include "declarations/variable_table.h"
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/literals.h"
+#include "evaluation/operators.h"
+#include "runtime/serial_input.h"
+#include "runtime/serial_internal.h"
+#include "runtime/serial_objects.h"
+#include "runtime/serial_output.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pinwright {
+
+namespace {
+
+struct PortPins {
+    int rx = -1;
+    int tx = -1;
+    const char* rx_caption = "";
+    const char* tx_caption = "";
+};
+
+// Members 0..3 own two board pins; the SoftwareSerial ports none.
+constexpr std::array<PortPins, kSerialMembers> kPortPins = {{
+    {0, 1, "Serial.RX", "Serial.TX"},
+    {19, 18, "Serial1.RX", "Serial1.TX"},
+    {17, 16, "Serial2.RX", "Serial2.TX"},
+    {15, 14, "Serial3.RX", "Serial3.TX"},
+    {},
+    {},
+}};
+
+constexpr int kLastHardwareMember = 3;
+
+bool uno_chosen(const Simulator& sim) { return sim.board.kind == BoardKind::Uno && sim.board.entry_checked; }
+
+PortPane& pane_of(Simulator& sim, int index) { return sim.panes.pane[static_cast<std::size_t>(index)]; }
+
+// A baud rate is written as a plain decimal number; anything else fails the
+// statement (the executor reports it).
+std::int64_t baud_rate(std::string_view text)
+{
+    const std::string digits = trim(text);
+    if (!is_decimal(digits)) throw EvaluationFailure("baud rate is no decimal number");
+    return decimal_value(digits);
+}
+
+void claim_pins(Simulator& sim, const PortPins& pins)
+{
+    set_pin_mode(sim, pins.rx, PinMode::System, pins.rx_caption);
+    set_pin_mode(sim, pins.tx, PinMode::System, pins.tx_caption);
+}
+
+void release_pins(Simulator& sim, const PortPins& pins)
+{
+    for (const int pin : {pins.rx, pins.tx}) set_pin_mode(sim, pin, PinMode::Undefined, "D" + std::to_string(pin));
+}
+
+}  // namespace
+
+std::int64_t serial_begin(Simulator& sim, SerialCall& call)
+{
+    const int member = call.member;
+    const PortPins& pins = kPortPins[static_cast<std::size_t>(member)];
+    int& pane = sim.serial.PortPaneOfSerial[static_cast<std::size_t>(member)];
+    if (member <= kLastHardwareMember) claim_pins(sim, pins);
+    pane = open_port_pane(sim, pane);
+    call.pane = pane;
+    sim.library_objects.slot(serial_slot(member)).in_use = 1;
+    if (member == 0) {
+        if (pane >= 0) sim.input_event.EventPane = sim.input_event.EventInput = pane;
+        set_pin_level(sim, pins.tx, true);
+        set_pin_level(sim, pins.rx, true);
+    } else if (member <= kLastHardwareMember && uno_chosen(sim)) {
+        report_error(sim, "Sketch Error - The Uno does not have a Serial" + std::to_string(member) + " port");
+    }
+    if (pane < 0) return 0;
+
+    PortPane& shown = pane_of(sim, pane);
+    shown.shown = true;
+    shown.lines.clear();
+    shown.selected_line = -1;
+    shown.caption = call.name + " at " + call.print_text;
+    sim.serial.SerialBaud = baud_rate(call.arg(0));
+    shown.input = sim.serial.SerialIndata;
+    AutoShow(sim);
+    return 0;
+}
+
+std::int64_t serial_end(Simulator& sim, SerialCall& call)
+{
+    PortPane& pane = pane_of(sim, call.pane);
+    pane.shown = false;
+    pane.caption = "Serial";
+    if (call.member > kLastHardwareMember) return 0;
+    release_pins(sim, kPortPins[static_cast<std::size_t>(call.member)]);
+    sim.library_objects.slot(serial_slot(call.member)).in_use = 0;
+    pane.PaneUsed = false;
+    sim.panes.NextFreePane = call.pane;
+    return 0;
+}
+
+std::int64_t serial_write(Simulator& sim, SerialCall& call)
+{
+    const std::string first = call.arg(0);
+    find_var(sim, first);  // the argument's kind decides how it is written
+    const bool text_variable = sim.registers.ValueFound && sim.registers.ResultType == 7;
+    std::int64_t result = 1;
+    if (call.args.count >= 2) {
+        result = evaluate_argument(sim, call.arg(1));
+        // No array holds more elements than a variable row.
+        const std::int64_t count = std::min<std::int64_t>(result, kMaxRowEntries);
+        for (std::int64_t i = 0; i < count; ++i)
+            write_to_port(sim, first + "[" + std::to_string(i) + "]", call.pane, PortWriteMode::Write);
+    } else {
+        write_to_port(sim, first, call.pane, PortWriteMode::Write);
+        if (text_variable) {
+            evaluate_argument(sim, first);
+            result = static_cast<std::int64_t>(sim.registers.TextResult.size());
+        }
+        trace_serial_byte(sim, "write", first);
+    }
+    sim.registers.ResultType = 4;
+    return result;
+}
+
+}  // namespace pinwright

@@ -1,0 +1,155 @@
+// The serial objects' method handler: the call taken apart, the checks every
+// method shares, and the dispatch on the method name.
+
+#include "runtime/serial_objects.h"
+
+#include "board/port_panes.h"
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "evaluation/operators.h"
+#include "runtime/library_requirements.h"
+#include "runtime/serial_input.h"
+#include "runtime/serial_internal.h"
+#include "runtime/serial_output.h"
+
+#include <array>
+#include <string_view>
+
+namespace pinwright {
+
+namespace {
+
+constexpr int kSoftwareSerialMember = 4;
+constexpr std::array<int, kSerialMembers> kSlotOfMember = {4, 1, 2, 3, 9, 10};
+
+using SerialMethod = std::int64_t (*)(Simulator& sim, SerialCall& call);
+
+std::int64_t print(Simulator& sim, SerialCall& call)
+{
+    write_to_port(sim, call.print_text, call.pane, PortWriteMode::Print);
+    return 0;
+}
+
+std::int64_t println(Simulator& sim, SerialCall& call)
+{
+    write_to_port(sim, call.print_text, call.pane, PortWriteMode::Println);
+    return 0;
+}
+
+std::int64_t available(Simulator& sim, SerialCall& call)
+{
+    sim.registers.ResultType = 4;
+    return count_input_chars(input_box(sim, call));
+}
+
+std::int64_t read(Simulator& sim, SerialCall& call) { return read_input_char(sim, input_box(sim, call), true); }
+std::int64_t peek(Simulator& sim, SerialCall& call) { return read_input_char(sim, input_box(sim, call), false); }
+
+std::int64_t flush(Simulator& sim, SerialCall& call)
+{
+    input_box(sim, call).clear();
+    return 0;
+}
+
+std::int64_t nothing(Simulator&, SerialCall&) { return 0; }
+
+struct MethodEntry {
+    std::string_view name;
+    SerialMethod method;
+};
+
+constexpr std::array<MethodEntry, 19> kMethods = {{
+    {".begin", serial_begin},
+    {".end", serial_end},
+    {".print", print},
+    {".println", println},
+    {".write", serial_write},
+    {".available", available},
+    {".read", read},
+    {".peek", peek},
+    {".readBytes", serial_read_bytes},
+    {".readBytesUntil", serial_read_bytes_until},
+    {".readString", serial_read_string},
+    {".readStringUntil", serial_read_string_until},
+    {".flush", flush},
+    {".listen", nothing},
+    {".parseFloat", serial_parse_float},
+    {".parseInt", serial_parse_int},
+    {".find", serial_find},
+    {".findUntil", serial_find_until},
+    {".setTimeout", nothing},
+}};
+
+SerialMethod method_of(std::string_view name)
+{
+    for (const MethodEntry& entry : kMethods)
+        if (entry.name == name) return entry.method;
+    return nullptr;
+}
+
+// The rest as a call of its own: without one trailing ";", ending in its ")".
+bool plain_call(std::string& rest)
+{
+    rest = trim(rest);
+    if (!rest.empty() && rest.back() == ';') rest = trim(std::string_view(rest).substr(0, rest.size() - 1));
+    return !rest.empty() && rest.back() == ')';
+}
+
+SerialCall take_apart(Simulator& sim, std::string rest, int member)
+{
+    SerialCall call;
+    call.member = member;
+    call.name = serial_name(sim, member);
+    call.args = split_call(rest);
+    call.rest = std::move(rest);
+    call.print_text = call.arg(0);
+    if (call.args.count >= 2) call.print_text += "," + call.arg(1);
+    call.pane = sim.serial.PortPaneOfSerial[static_cast<std::size_t>(member)];
+    return call;
+}
+
+}  // namespace
+
+int serial_slot(int member)
+{
+    return member >= 0 && member < kSerialMembers ? kSlotOfMember[static_cast<std::size_t>(member)] : 0;
+}
+
+const std::string& serial_name(const Simulator& sim, int member)
+{
+    return sim.library_objects.slot(serial_slot(member)).name;
+}
+
+std::string& input_box(Simulator& sim, const SerialCall& call)
+{
+    return sim.panes.pane[static_cast<std::size_t>(call.pane)].input;
+}
+
+std::int64_t serial_object(Simulator& sim, std::string_view text, int member)
+{
+    if (member < 0 || member >= kSerialMembers) return decline(sim);
+    std::string rest(text);
+    // An operator around the call (Serial.read() == 'a'): the operator
+    // patterns take the whole statement and come back with the bare call.
+    if (find_outside("=", rest).position > 0) return decline(sim);
+    if (!plain_call(rest)) return decline(sim);
+    if (member == kSoftwareSerialMember && !library_included(sim, RequiredLibrary::SoftwareSerial)) return 0;
+
+    SerialCall call = take_apart(sim, std::move(rest), member);
+    const std::string method = trim(call.args.head);
+    if (call.pane < 0 && method != ".begin") {
+        report_error(sim, "Sketch Error - please use Serial.begin to initiate the Serial port");
+        return 0;
+    }
+    if (PortPanes::valid(call.pane)) sim.panes.pane[static_cast<std::size_t>(call.pane)].black_on_white = true;
+    const SerialMethod handler = method_of(method);
+    if (handler == nullptr) {
+        report_error(sim, "Sketch Error - Undefined Serial command: " + call.rest);
+        return 0;
+    }
+    const std::int64_t result = handler(sim, call);
+    sim.registers.Declined = 0;
+    return result;
+}
+
+}  // namespace pinwright

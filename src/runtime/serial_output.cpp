@@ -1,0 +1,115 @@
+// Handing out output panes and writing into them.
+
+#include "runtime/serial_output.h"
+
+#include "board/board_lights.h"
+#include "board/port_panes.h"
+#include "engine/error_report.h"
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/text_scanners.h"
+#include "runtime/serial_input.h"
+
+namespace pinwright {
+
+namespace {
+
+constexpr int kTab = 9;
+constexpr int kLineFeed = 10;
+constexpr int kFormFeed = 12;
+constexpr int kCarriageReturn = 13;
+constexpr int kFirstShownCode = 16;
+constexpr int kFormFeedLines = 4;
+constexpr const char* kTabSpaces = "    ";
+
+PortPane& pane_of(Simulator& sim, int index) { return sim.panes.pane[static_cast<std::size_t>(index)]; }
+
+void select_last_line(PortPane& pane) { pane.selected_line = static_cast<int>(pane.lines.size()) - 1; }
+
+// A single character: its code, or -1 for an empty text.
+std::int64_t character_code(Simulator& sim, std::string_view text)
+{
+    if (trim(text).empty()) return -1;
+    return evaluate_argument(sim, text);
+}
+
+void write_character(Simulator& sim, int index, std::string_view text)
+{
+    PortPane& pane = pane_of(sim, index);
+    const std::int64_t code = character_code(sim, text);
+    last_pane_line(pane);
+    if (code >= kFirstShownCode) pane.lines.back() += static_cast<char>(code & 0xFF);
+    else apply_control_code(sim, index, code);
+}
+
+void print_text(Simulator& sim, int index, std::string_view text, PortWriteMode mode)
+{
+    const int level = sim.blocks.BlockLevel;
+    const std::string formatted = format_print_value(sim, text);
+    // The argument called a sketch function: the statement runs again with
+    // its value once it returns, and prints then.
+    if (sim.blocks.BlockLevel != level) return;
+    const std::string rendered = render_escapes(sim, index, formatted);
+    PortPane& pane = pane_of(sim, index);
+    last_pane_line(pane) += rendered;
+    if (index == sim.serial.PortPaneOfSerial[0])
+        for (const char c : rendered) trace_serial_byte(sim, "write", std::to_string(static_cast<unsigned char>(c)));
+    if (mode == PortWriteMode::Println) pane.lines.emplace_back();
+}
+
+}  // namespace
+
+int open_port_pane(Simulator& sim, int current)
+{
+    if (current >= 0) return current;
+    PortPanes& panes = sim.panes;
+    const int p = panes.NextFreePane;
+    if (!PortPanes::valid(p)) {
+        report_error(sim, "Sketch Error - only allowed 5 open ports!");
+        return -1;
+    }
+    PortPane& pane = pane_of(sim, p);
+    if (!pane.PaneUsed) {
+        pane.PaneUsed = true;
+        ++panes.NextFreePane;
+    }
+    pane.shown = true;
+    return p;
+}
+
+void apply_control_code(Simulator& sim, int index, std::int64_t code)
+{
+    if (!PortPanes::valid(index)) return;
+    PortPane& pane = pane_of(sim, index);
+    switch (code) {
+        case kTab:
+            last_pane_line(pane) += kTabSpaces;
+            break;
+        case kLineFeed:
+            pane.lines.emplace_back();
+            break;
+        case kFormFeed:
+            for (int k = 0; k < kFormFeedLines; ++k) pane.lines.emplace_back();
+            break;
+        case kCarriageReturn:
+            last_pane_line(pane).clear();
+            break;
+        default:
+            break;
+    }
+}
+
+void write_to_port(Simulator& sim, std::string_view text, int index, PortWriteMode mode)
+{
+    if (!PortPanes::valid(index) || !pane_of(sim, index).shown) {
+        report_error(sim, "Port not opened! for " + std::string(text));
+        return;
+    }
+    light_transmit(sim);
+    if (mode == PortWriteMode::Write) write_character(sim, index, text);
+    else print_text(sim, index, text, mode);
+    select_last_line(pane_of(sim, index));
+    sim.registers.ResultType = 4;
+}
+
+}  // namespace pinwright

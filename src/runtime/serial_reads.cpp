@@ -1,0 +1,168 @@
+// The serial methods that read more than one character: buffers, Strings,
+// numbers and searches. All of them consume the input box character by
+// character, escapes counting as one.
+
+#include "engine/executor_state.h"
+#include "engine/simulator.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/operators.h"
+#include "runtime/serial_input.h"
+#include "runtime/serial_internal.h"
+#include "source/string_pool.h"
+
+#include <string>
+
+namespace pinwright {
+
+namespace {
+
+constexpr int kBooleanType = 1;
+constexpr int kCharType = 3;
+constexpr int kIntType = 4;
+constexpr int kFloatType = 6;
+constexpr int kStringType = 7;
+constexpr int kDoubleType = 8;
+constexpr int kSearchLimit = 100;  // characters find and findUntil read at most
+
+bool is_digit(std::int64_t c) { return c >= '0' && c <= '9'; }
+
+// Each element read is a statement of its own; past the step's budget the
+// executor refuses them, so the loop ends there.
+bool within_step_budget(const Simulator& sim) { return sim.executor.ExecCount <= kMaxExecPerStep; }
+
+std::int64_t next_char(Simulator& sim, const SerialCall& call) { return read_input_char(sim, input_box(sim, call), true); }
+
+// "buffer[i] = name.read();": the element takes the next character.
+void read_into_element(Simulator& sim, const SerialCall& call, const std::string& buffer, std::int64_t i)
+{
+    execute_pooled(sim, buffer + "[" + std::to_string(i) + "] = " + call.name + ".read();");
+}
+
+// A text argument: a String or literal as its text, a character as itself.
+std::string text_argument(Simulator& sim, const std::string& text)
+{
+    const std::int64_t value = evaluate_argument(sim, text);
+    const ValueRegisters& registers = sim.registers;
+    if (registers.ResultType == kStringType) return registers.TextResult;
+    if (registers.ResultType == kCharType) return std::string(1, static_cast<char>(value & 0xFF));
+    return std::to_string(value);
+}
+
+}  // namespace
+
+std::int64_t serial_read_bytes(Simulator& sim, SerialCall& call)
+{
+    const std::string buffer = call.arg(0);
+    const std::int64_t length = evaluate_argument(sim, call.arg(1));
+    for (std::int64_t i = 0; i < length && within_step_budget(sim); ++i) read_into_element(sim, call, buffer, i);
+    sim.registers.ResultType = kIntType;
+    return length;
+}
+
+std::int64_t serial_read_bytes_until(Simulator& sim, SerialCall& call)
+{
+    const std::int64_t terminator = evaluate_argument(sim, call.arg(0));
+    const std::string buffer = call.arg(1);
+    const std::int64_t length = evaluate_argument(sim, call.arg(2));
+    sim.registers.ResultType = kIntType;
+    if (length <= 0) return length;
+    std::int64_t last = 0;
+    for (std::int64_t i = 0; i < length && within_step_budget(sim); ++i) {
+        last = next_input_value(input_box(sim, call));
+        read_into_element(sim, call, buffer, i);
+        if (last == terminator || last == 0) break;
+    }
+    sim.registers.ResultType = kIntType;
+    return last;
+}
+
+std::int64_t serial_read_string(Simulator& sim, SerialCall& call)
+{
+    std::string& box = input_box(sim, call);
+    sim.registers.TextResult = box;
+    box.clear();
+    sim.registers.ResultType = kStringType;
+    return 1;
+}
+
+std::int64_t serial_read_string_until(Simulator& sim, SerialCall& call)
+{
+    const char stop = static_cast<char>(evaluate_argument(sim, call.arg(0)) & 0xFF);
+    std::string& box = input_box(sim, call);
+    const std::size_t at = box.find(stop);
+    if (at == std::string::npos) {
+        sim.registers.TextResult = box;
+        box.clear();
+    } else {
+        sim.registers.TextResult = trim(std::string_view(box).substr(0, at));
+        box = trim(std::string_view(box).substr(at + 1));
+    }
+    sim.registers.ResultType = kStringType;
+    return 1;
+}
+
+std::int64_t serial_parse_float(Simulator& sim, SerialCall& call)
+{
+    std::string number;
+    std::int64_t c = next_char(sim, call);
+    if (c == '-') {
+        number = "-";
+        c = next_char(sim, call);
+    }
+    while (c == '.' || is_digit(c)) {
+        number += static_cast<char>(c);
+        c = next_char(sim, call);
+    }
+    double value = 0.0;
+    if (number != "" && number != "-") {
+        const std::int64_t whole = evaluate_argument(sim, number);
+        const int type = sim.registers.ResultType;
+        value = (type == kFloatType || type == kDoubleType) ? sim.registers.FloatResult : static_cast<double>(whole);
+    }
+    sim.registers.FloatResult = value;
+    sim.registers.ResultType = kFloatType;
+    return truncate_to_int(value);
+}
+
+std::int64_t serial_parse_int(Simulator& sim, SerialCall& call)
+{
+    std::uint64_t value = 0;  // wraps instead of overflowing on a long digit run
+    for (std::int64_t c = next_char(sim, call); is_digit(c); c = next_char(sim, call))
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    sim.registers.ResultType = kIntType;
+    return static_cast<std::int64_t>(value);
+}
+
+std::int64_t serial_find(Simulator& sim, SerialCall& call)
+{
+    const std::string target = text_argument(sim, call.arg(0));
+    std::string window;
+    bool found = false;
+    for (int n = 0; n < kSearchLimit && !found && !input_box(sim, call).empty(); ++n) {
+        window += static_cast<char>(next_char(sim, call) & 0xFF);
+        if (window.size() > target.size()) window.erase(0, window.size() - target.size());
+        found = window.starts_with(target);
+    }
+    sim.registers.ResultType = kBooleanType;
+    return found ? 1 : 0;
+}
+
+std::int64_t serial_find_until(Simulator& sim, SerialCall& call)
+{
+    const std::string target = text_argument(sim, call.arg(0));
+    const std::string terminator = text_argument(sim, call.arg(1));
+    std::string window;
+    std::int64_t result = 0;
+    for (int n = 0; n < kSearchLimit && !input_box(sim, call).empty(); ++n) {
+        window += static_cast<char>(next_char(sim, call) & 0xFF);
+        if (window.find(target) != std::string::npos) {
+            result = 1;
+            break;
+        }
+        if (window.find(terminator) != std::string::npos) break;
+    }
+    sim.registers.ResultType = kBooleanType;
+    return result;
+}
+
+}  // namespace pinwright
