@@ -1,10 +1,14 @@
 #include "ui/qt_host.h"
 
+#include "ui/error_dialog.h"
+
 #include "ui/main_window.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace pinwright::ui {
 
@@ -26,17 +30,7 @@ QWidget* QtHost::parent() const { return window_; }
 
 ErrorDialogChoice QtHost::show_error_dialog(const ErrorDialogContent& content)
 {
-    QMessageBox box(QMessageBox::Warning, "Error Message", QString::fromStdString(content.message),
-                    QMessageBox::NoButton, parent());
-    box.setInformativeText(QString::fromStdString(content.position));
-    QPushButton* close = box.addButton("Close", QMessageBox::AcceptRole);
-    QPushButton* skip = box.addButton("Skip All", QMessageBox::RejectRole);
-    QPushButton* exit = box.addButton("Exit Simulator", QMessageBox::DestructiveRole);
-    box.setDefaultButton(close);
-    box.exec();
-    if (box.clickedButton() == skip) return ErrorDialogChoice::SkipAll;
-    if (box.clickedButton() == exit) return ErrorDialogChoice::ExitSimulator;
-    return ErrorDialogChoice::Close;
+    return ErrorDialog::ask(content, parent());
 }
 
 void QtHost::show_message(const std::string& text)
@@ -66,7 +60,7 @@ void QtHost::select_listing_line(int tab, int line)
 
 void QtHost::set_status(int panel, const std::string& text)
 {
-    if (window_) window_->show_status(panel, QString::fromStdString(text));
+    if (window_) window_->show_model_status(panel, QString::fromLocal8Bit(text));
 }
 
 void QtHost::set_title(const std::string& title)
@@ -77,6 +71,11 @@ void QtHost::set_title(const std::string& title)
 void QtHost::refresh()
 {
     if (window_) window_->refresh_listing();
+}
+
+void QtHost::open_document(const std::string& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 }  // namespace pinwright::ui

@@ -22,6 +22,7 @@ public:
     void set_status(int panel, const std::string& text) override;
     void set_title(const std::string& title) override;
     void refresh() override;
+    void open_document(const std::string& path) override;
 
 private:
     QWidget* parent() const;

@@ -3,38 +3,39 @@
 #include "engine/headless_host.h"
 #include "engine/simulator.h"
 #include "source/sketch_loading.h"
+#include "ui/listing_view.h"
 #include "ui/main_window.h"
 
-#include <QListWidget>
 #include <QTabWidget>
 #include <QtTest>
 
 class MainWindowSmokeTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void shows_tabs_and_lines_of_loaded_sketch()
     {
         pinwright::HeadlessHost host;
         pinwright::Simulator sim(host);
         QCOMPARE(pinwright::LoadFile(sim, PINWRIGHT_EXAMPLES "/Blink/Blink.ino"), pinwright::LoadResult::Loaded);
 
-        pinwright::ui::MainWindow window(sim);
+        pinwright::ui::MainWindow window(sim, nullptr, {.read_settings = false, .write_settings = false});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QCOMPARE(window.tabs()->count(), 2);
         QCOMPARE(window.tabs()->tabText(0), QString("Blink.ino"));
         QCOMPARE(window.tabs()->tabText(1), QString("blink_timing.h"));
-        QListWidget* listing = window.listing(1);
+        pinwright::ui::ListingView* listing = window.listing(1);
         QVERIFY(listing);
-        QCOMPARE(listing->count(), static_cast<int>(sim.lines.tabs[1].lines.size()));
-        QCOMPARE(listing->item(0)->text().toStdString(), sim.lines.tabs[1].lines[0]);
+        QAbstractItemModel* lines = listing->model();
+        QCOMPARE(lines->rowCount(), static_cast<int>(sim.lines.tabs[1].lines.size()));
+        QCOMPARE(lines->index(0, 0).data().toString().toStdString(), sim.lines.tabs[1].lines[0]);
         // The reset placed execution on the first statement of setup().
-        QCOMPARE(listing->currentRow(), sim.lines.CurrentLine);
-        QVERIFY(listing->item(listing->currentRow())->text().contains("pinMode"));
+        QCOMPARE(listing->currentIndex().row(), sim.lines.CurrentLine);
+        QVERIFY(listing->currentIndex().data().toString().contains("pinMode"));
 
         window.select_line(1, 3);
-        QCOMPARE(listing->currentRow(), 3);
+        QCOMPARE(listing->currentIndex().row(), 3);
     }
 };
 

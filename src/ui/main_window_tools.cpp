@@ -1,0 +1,89 @@
+// The tool windows the main window owns: Input / Output, Call Stack and
+// Subroutines. Each toggles from its menu entry, marks the entry while shown
+// and passes the run and step keys back here.
+
+#include "ui/main_window.h"
+
+#include "engine/simulator.h"
+#include "ui/board_view.h"
+#include "ui/call_stack_window.h"
+#include "ui/io_window.h"
+#include "ui/subroutines_window.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QPointer>
+
+namespace pinwright::ui {
+
+namespace {
+
+// Keeps a checkable menu entry in step with its window's visibility.
+class VisibilityMark : public QObject {
+public:
+    VisibilityMark(QWidget* window, QAction* entry) : QObject(window), entry_(entry) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // At shutdown the entry may be gone before its window.
+        if (entry_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            entry_->setChecked(static_cast<QWidget*>(watched)->isVisible());
+        return false;
+    }
+
+private:
+    QPointer<QAction> entry_;
+};
+
+void toggle_from(QAction* entry, QWidget* window, const std::function<void()>& before_show)
+{
+    entry->setEnabled(true);
+    entry->setCheckable(true);
+    window->installEventFilter(new VisibilityMark(window, entry));
+    QObject::connect(entry, &QAction::triggered, window, [entry, window, before_show] {
+        if (window->isVisible()) {
+            window->close();
+            return;
+        }
+        if (before_show) before_show();
+        window->show();
+        window->raise();
+        entry->setChecked(true);
+    });
+}
+
+}  // namespace
+
+void MainWindow::build_tool_windows()
+{
+    const auto forward = [this](QKeyEvent* event) { return handle_key(event); };
+
+    io_window_ = new IoWindow(sim_, this);
+    io_window_->set_key_forwarder(forward);
+    io_window_->on_model_changed = [this] {
+        if (refresh_board_) refresh_board_();
+    };
+    toggle_from(actions_.input_output, io_window_, [this] { sim_.panes.io_window_shown = true; });
+    companion_window = [this]() -> QWidget* { return io_window_->isVisible() ? io_window_ : nullptr; };
+
+    call_stack_window_ = new CallStackWindow(sim_, this);
+    call_stack_window_->set_key_forwarder(forward);
+    toggle_from(actions_.call_stack, call_stack_window_, [this] { call_stack_window_->refresh(); });
+
+    subroutines_window_ = new SubroutinesWindow(sim_, this);
+    subroutines_window_->set_key_forwarder(forward);
+    toggle_from(actions_.subroutines, subroutines_window_, [this] { subroutines_window_->refresh(); });
+
+    connect(actions_.autoopen_io, &QAction::toggled, this, [this](bool on) { sim_.panes.AutoOpen = on; });
+    sim_.panes.AutoOpen = actions_.autoopen_io->isChecked();
+}
+
+void MainWindow::refresh_tool_windows()
+{
+    if (io_window_) io_window_->refresh();
+    if (call_stack_window_ && call_stack_window_->isVisible()) call_stack_window_->refresh();
+    if (subroutines_window_ && subroutines_window_->isVisible()) subroutines_window_->refresh();
+}
+
+}  // namespace pinwright::ui

@@ -1,0 +1,78 @@
+#include "ui/run_timers.h"
+
+#include "board/board_lights.h"
+#include "engine/simulator.h"
+#include "engine/step.h"
+
+namespace pinwright::ui {
+
+namespace {
+
+constexpr int kHalfSecond = 500;
+
+}  // namespace
+
+RunTimers::RunTimers(Simulator& sim, QObject* parent) : QObject(parent), sim_(sim)
+{
+    run_.setTimerType(Qt::PreciseTimer);
+    connect(&run_, &QTimer::timeout, this, [this] { run_tick(); });
+    connect(&half_, &QTimer::timeout, this, [this] { half_second_tick(); });
+    connect(&lights_, &QTimer::timeout, this, [this] { lights_tick(); });
+}
+
+bool RunTimers::guarded(const std::function<void()>& work)
+{
+    if (busy_) return false;
+    busy_ = true;
+    // Modal dialogs opened by the work find the run timer already stopped by
+    // run control; ticks that arrive meanwhile are skipped.
+    work();
+    busy_ = false;
+    sync();
+    return true;
+}
+
+void RunTimers::sync()
+{
+    const auto& run = sim_.run;
+    const int interval = run.timer_interval > 0 ? run.timer_interval : 1;
+    if (run_.interval() != interval) run_.setInterval(interval);
+    if (run.timer_enabled && !run_.isActive()) run_.start();
+    if (!run.timer_enabled && run_.isActive()) run_.stop();
+    const int lights_interval = sim_.lights.interval > 0 ? sim_.lights.interval : kBoardLightInterval;
+    if (lights_.interval() != lights_interval) lights_.setInterval(lights_interval);
+}
+
+void RunTimers::start_background()
+{
+    half_.start(kHalfSecond);
+    lights_.start(kBoardLightInterval);
+}
+
+void RunTimers::stop_all()
+{
+    run_.stop();
+    half_.stop();
+    lights_.stop();
+}
+
+void RunTimers::run_tick()
+{
+    if (!sim_.run.timer_enabled) {
+        run_.stop();
+        return;
+    }
+    if (guarded([this] { Timer1Timer(sim_); }) && after_run_tick) after_run_tick();
+}
+
+void RunTimers::half_second_tick()
+{
+    if (guarded([this] { HalfsTimer(sim_); }) && after_half_second) after_half_second();
+}
+
+void RunTimers::lights_tick()
+{
+    if (guarded([this] { Timer_100msTimer(sim_); }) && after_lights) after_lights();
+}
+
+}  // namespace pinwright::ui
