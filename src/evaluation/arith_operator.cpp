@@ -333,7 +333,7 @@ std::int64_t arith_operator(Simulator& sim, std::string_view statement, std::str
     const std::string text = cut_at_semicolon(statement);
     const std::vector<Occurrence> found = occurrences(op, text);
     if (found.empty()) return decline(sim);
-    const int comma = find_outside(",", text).position;
+    const int comma = text.find(',') == std::string::npos ? 0 : find_outside(",", text).position;
     if (comma > 0 && static_cast<std::size_t>(comma - 1) < found.front().at) return decline(sim);
 
     std::int64_t result = 0;

@@ -91,7 +91,10 @@ PaneView::PaneView(Simulator& sim, int index, QWidget* parent) : QWidget(parent)
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(index == 0 ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     list_->setContextMenuPolicy(Qt::NoContextMenu);  // the pane's own menu serves the list too
-    list_->setStyleSheet("QListView { background: white; color: black; }");
+    // The last line is always selected (the list follows it): a light mark
+    // keeps an empty last line from showing as a solid bar.
+    list_->setStyleSheet("QListView { background: white; color: black; }"
+                         "QListView::item:selected { background: #dce8f6; color: black; }");
     if (index == 0) connect(list_, &QListView::doubleClicked, this, [this] { clear_lines(); });
 
     auto* in_label = new QLabel("In<<", this);

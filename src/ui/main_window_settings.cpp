@@ -83,7 +83,8 @@ void MainWindow::start_up(const StartArguments& arguments)
     if (values.base_key_exists) {
         restore_settings(values);
     } else {
-        var_columns_ = MainSettings{}.var_columns;
+        // A first start looks as a restart with the default values would.
+        restore_settings(MainSettings{});
         sketch = first_start_sketch();
         if (options_.write_settings) {
             write_first_start_defaults(settings);
