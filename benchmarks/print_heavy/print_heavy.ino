@@ -1,5 +1,5 @@
 // Serial output in every format.
-int n = 0;
+long n = 0;
 
 void setup() {
   Serial.begin(115200);

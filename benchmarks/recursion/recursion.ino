@@ -1,5 +1,5 @@
 // Nested calls: a recursive Fibonacci and a helper called from it.
-int calls = 0;
+long calls = 0;
 
 int addOne(int v) {
   calls++;

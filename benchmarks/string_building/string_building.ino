@@ -1,6 +1,6 @@
 // A String grown piece by piece and started again.
 String text = "";
-int pieces = 0;
+long pieces = 0;
 
 void setup() {
 }

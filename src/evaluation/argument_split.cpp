@@ -38,7 +38,7 @@ void split_plain(ArgSplit& result, std::string_view inside) {
 void split_nested(ArgSplit& result, std::string_view inside) {
     // A suffix needs the bracket-aware scan only while it still holds one of
     // the characters that trigger it; knowing the last one avoids rescanning.
-    const size_t last_trigger = inside.find_last_of(kScanTriggers);
+    const size_t last_trigger = last_scan_trigger(inside);
     size_t start = 0;
     while (!result.overflow) {
         const std::string_view rest = inside.substr(start);

@@ -54,7 +54,7 @@ std::vector<std::size_t> top_level_positions(std::string_view token, std::string
     if (token.empty()) return positions;
     // As the last-occurrence split does: each search continues after the
     // previous match, which lies at top level, so the depths start at 0 again.
-    const std::size_t last_trigger = text.find_last_of(kScanTriggers);
+    const std::size_t last_trigger = last_scan_trigger(text);
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::string_view rest = text.substr(start);

@@ -58,7 +58,7 @@ size_t plain_index(std::string_view token, std::string_view text) {
 }
 
 bool needs_bracket_scan(std::string_view text) {
-    return text.find_first_of(kScanTriggers) != std::string_view::npos;
+    return first_scan_trigger(text) != std::string_view::npos;
 }
 
 size_t outside_index(std::string_view token, std::string_view text, int start_depth,
@@ -113,7 +113,7 @@ Split split_at_last(std::string_view token, std::string_view text) {
     if (first.position == 0) return first;
     // Walk the top-level occurrences; the left part is rebuilt from trimmed pieces.
     // A rest needs the bracket scan only while it still holds a trigger character.
-    const size_t last_trigger = text.find_last_of(kScanTriggers);
+    const size_t last_trigger = last_scan_trigger(text);
     std::string left = first.before;
     size_t last_at = static_cast<size_t>(first.position - 1);
     size_t rest_start = last_at + token.size();

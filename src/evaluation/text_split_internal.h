@@ -11,6 +11,29 @@ namespace pinwright {
 // them it searches plainly.
 constexpr std::string_view kScanTriggers = "(\"[}";
 
+constexpr bool is_scan_trigger(char c)
+{
+    for (const char trigger : kScanTriggers)
+        if (c == trigger) return true;
+    return false;
+}
+
+// find_first_of / find_last_of of the triggers, without a library search of
+// the trigger set for every character of the text.
+constexpr size_t first_scan_trigger(std::string_view text)
+{
+    for (size_t i = 0; i < text.size(); ++i)
+        if (is_scan_trigger(text[i])) return i;
+    return std::string_view::npos;
+}
+
+constexpr size_t last_scan_trigger(std::string_view text)
+{
+    for (size_t i = text.size(); i-- > 0;)
+        if (is_scan_trigger(text[i])) return i;
+    return std::string_view::npos;
+}
+
 std::string_view trim_view(std::string_view text);
 // 0-based index of the first plain occurrence; npos when absent or the token is empty.
 size_t plain_index(std::string_view token, std::string_view text);

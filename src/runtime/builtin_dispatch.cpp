@@ -8,6 +8,8 @@
 #include "evaluation/text_scanners.h"
 #include "runtime/name_tables.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace pinwright {
@@ -60,11 +62,16 @@ const FirstCharIndex& index_of()
 
 bool dispatch_library_object(Simulator& sim, std::string_view statement, std::int64_t& result)
 {
-    if (statement.empty() || !sim.library_objects.first_chars.test(static_cast<unsigned char>(statement.front())))
-        return false;
-    for (int slot = 1; slot <= kLibraryObjectSlots; ++slot) {
+    if (statement.empty()) return false;
+    // A copy: a handler may rename slots (a constructor's claim) while we go on.
+    const auto& group = sim.library_objects.slots_by_first_char[static_cast<unsigned char>(statement.front())];
+    std::array<std::uint8_t, kLibraryObjectSlots> candidates{};
+    const std::size_t count = std::min(group.size(), candidates.size());
+    std::copy_n(group.begin(), count, candidates.begin());
+    for (std::size_t k = 0; k < count; ++k) {
+        const int slot = candidates[k];
         const std::string& name = sim.library_objects.slot(slot).name;
-        if (name.empty() || !statement.starts_with(name)) continue;
+        if (!statement.starts_with(name)) continue;
         const std::string rest = trim(statement.substr(name.size()));
         // "Serialx.print(1)" names no object; "Serial" alone, a member or an event does.
         if (!rest.empty() && rest.front() != '.' && rest.find("event") == std::string::npos) continue;

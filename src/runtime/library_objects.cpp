@@ -17,9 +17,13 @@ LibraryObjectState::LibraryObjectState()
 
 void LibraryObjectState::names_changed()
 {
-    first_chars.reset();
-    for (const LibraryObjectSlot& slot : LibraryObjectSlots)
-        first_chars.set(slot.name.empty() ? 0 : static_cast<unsigned char>(slot.name.front()));
+    for (auto& slots : slots_by_first_char) slots.clear();
+    for (int number = 1; number <= kLibraryObjectSlots; ++number) {
+        const std::string& name = slot(number).name;
+        // An empty name is no object's: it names nothing.
+        if (!name.empty())
+            slots_by_first_char[static_cast<unsigned char>(name.front())].push_back(static_cast<std::uint8_t>(number));
+    }
 }
 
 void reset_library_objects(Simulator& sim)

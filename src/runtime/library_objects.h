@@ -3,10 +3,10 @@
 // ...): one slot each, with the name in use now and whether it is in use.
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pinwright {
 
@@ -23,9 +23,9 @@ struct LibraryObjectSlot {
 struct LibraryObjectState {
     LibraryObjectState();
     std::array<LibraryObjectSlot, kLibraryObjectSlots> LibraryObjectSlots;
-    // The first characters of the slot names: most statements start with
-    // none of them and skip the scan of all sixty slots.
-    std::bitset<256> first_chars;
+    // Slot numbers by the first character of their names, ascending: a
+    // statement is tried only against the slots whose names may start it.
+    std::array<std::vector<std::uint8_t>, 256> slots_by_first_char;
     // Call after changing any slot's name.
     void names_changed();
 

@@ -4,6 +4,7 @@
 #include "engine/simulator.h"
 #include "engine/statement_executor.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -100,7 +101,8 @@ std::string restore_literals(const Simulator& sim, std::string text, bool chars,
 std::string pool_literals(Simulator& sim, std::string_view text)
 {
     // Most statements hold no literal at all: nothing to unescape or pool.
-    if (text.find_first_of("\"'") == std::string_view::npos) return std::string(text);
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '"' || c == '\''; }))
+        return std::string(text);
     std::string unescaped;
     unescaped.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
