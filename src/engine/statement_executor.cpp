@@ -290,13 +290,13 @@ std::int64_t execute_statement(Simulator& sim, std::string_view statement)
         return -1;
     }
     s = without_label(std::move(s));
-    const std::string caught = s;
     try {
         if (const Outcome done = middle_stages(sim, s)) return *done;
     } catch (const std::exception&) {
         // A failure inside a handler (a remainder by zero, a bad conversion)
-        // ends the statement, not the program.
-        report_error(sim, "Cannot Evaluate " + caught);
+        // ends the statement, not the program. The statement as it entered
+        // the stages is made again here rather than copied for every statement.
+        report_error(sim, "Cannot Evaluate " + without_label(trim(statement)));
         stop_running(sim);
         sim.registers.ResultType = 4;  // the 0 is a plain int, whatever was half read
         return 0;
