@@ -66,7 +66,8 @@ private:
 VariablesGrid::VariablesGrid(Simulator& sim, QWidget* parent) : QTableWidget(parent), sim_(sim)
 {
     setObjectName("VariablesGrid");
-    setStatusTip("Variables Area");
+    // Named, not a status tip: a status tip would cover the status panels on hover.
+    setAccessibleName("Variables Area");
     setColumnCount(kGridColumns);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
