@@ -76,6 +76,28 @@ private Q_SLOTS:
         QVERIFY(!window.actions().input_output->isChecked());
         QVERIFY(!sim.panes.io_window_shown);
     }
+
+    void a_board_file_with_errors_shows_its_messages_and_the_window_goes_on()
+    {
+        QTemporaryDir folder;
+        const QString board = folder.path() + "/broken.txt";
+        test_support::write_file(board, {"maxPin(13,5,z)", "usb"});
+        const QString sketch = test_support::fixture("loops");
+        HeadlessHost host;
+        host.file_to_pick = board.toStdString();
+        Simulator sim(host);
+        MainWindow window(sim, nullptr, {.read_settings = false, .write_settings = false});
+        window.show();
+        window.load_sketch(sketch);
+        const int line = sim.lines.CurrentLine;
+
+        window.actions().load_hardware->trigger();
+        QCOMPARE(host.messages, (std::vector<std::string>{"Sketch Error - bad syntax for maxPin(13,5,z)",
+                                                          "Sketch Error - bad syntax for usb"}));
+        QVERIFY(host.errors.empty());
+        QTest::keyClick(&window, Qt::Key_F7);
+        QVERIFY(sim.lines.CurrentLine != line);  // still steps
+    }
 };
 
 QTEST_MAIN(MainWindowToolsTest)
