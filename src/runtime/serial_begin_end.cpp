@@ -63,6 +63,17 @@ void release_pins(Simulator& sim, const PortPins& pins)
     for (const int pin : {pins.rx, pins.tx}) set_pin_mode(sim, pin, PinMode::Undefined, "D" + std::to_string(pin));
 }
 
+// A port begun again after its end takes its pane back, so that the next
+// port opened gets a pane of its own rather than this one.
+void take_pane_back(Simulator& sim, int index)
+{
+    if (!PortPanes::valid(index) || pane_of(sim, index).PaneUsed) return;
+    pane_of(sim, index).PaneUsed = true;
+    int next = 0;
+    while (next < kPortPanes && pane_of(sim, next).PaneUsed) ++next;
+    sim.panes.NextFreePane = next;
+}
+
 }  // namespace
 
 std::int64_t serial_begin(Simulator& sim, SerialCall& call)
@@ -71,6 +82,7 @@ std::int64_t serial_begin(Simulator& sim, SerialCall& call)
     const PortPins& pins = kPortPins[static_cast<std::size_t>(member)];
     int& pane = sim.serial.PortPaneOfSerial[static_cast<std::size_t>(member)];
     if (member <= kLastHardwareMember) claim_pins(sim, pins);
+    if (pane >= 0) take_pane_back(sim, pane);
     pane = open_port_pane(sim, pane);
     call.pane = pane;
     sim.library_objects.slot(serial_slot(member)).in_use = 1;

@@ -146,6 +146,12 @@ TEST_F(SerialObjectTest, EndHidesAndFreesThePaneAndBeginGetsItBack)
     EXPECT_TRUE(pane(0).shown);
     EXPECT_EQ(pane(0).caption, "Serial at 9600");
     EXPECT_EQ(sim.serial.PortPaneOfSerial[1], 1);
+
+    // Taken back, the pane is used again: the next port gets a pane of its own.
+    EXPECT_TRUE(pane(0).PaneUsed);
+    run("Serial2.begin(4800);");
+    EXPECT_EQ(sim.serial.PortPaneOfSerial[2], 2);
+    EXPECT_EQ(pane(0).caption, "Serial at 9600");
 }
 
 TEST_F(SerialObjectTest, ABaudRateThatIsNoDecimalNumberFailsTheStatement)
