@@ -1,7 +1,6 @@
 #include "app/cli_inputs.h"
 
 #include "board/analog_inputs.h"
-#include "board/board_keys.h"
 #include "board/pin_levels.h"
 #include "engine/simulator.h"
 #include "runtime/serial_objects.h"
@@ -9,11 +8,6 @@
 #include <algorithm>
 
 namespace pinwright::cli {
-
-void apply_board(Simulator& sim, const std::string& key)
-{
-    apply_command_line_board(sim, key);
-}
 
 namespace {
 

@@ -13,9 +13,6 @@ class Simulator;
 
 namespace pinwright::cli {
 
-// The board of "--board"; chosen before the sketch loads, as the command line does.
-void apply_board(Simulator& sim, const std::string& key);
-
 // Analog values, input pin levels and the serial input text after loading.
 // False, with a message, when an option names an input the board lacks.
 bool apply_inputs(Simulator& sim, const RunOptions& options, std::FILE* err);

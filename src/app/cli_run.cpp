@@ -3,6 +3,7 @@
 #include "app/cli_commands.h"
 #include "app/cli_inputs.h"
 #include "app/cli_pane_output.h"
+#include "board/board_keys.h"
 #include "engine/headless_host.h"
 #include "engine/headless_run.h"
 #include "engine/simulator.h"
@@ -69,7 +70,8 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     Simulator sim(host);
     sim.errors.ErrorsEnabled = !options.skip_errors;
     if (!options.trace_file.empty() && !start_trace(sim, options.trace_file, err)) return kExitUsage;
-    apply_board(sim, options.board);
+    // Chosen before the sketch loads, as the desktop's "-b=" option is.
+    apply_command_line_board(sim, options.board);
     switch (LoadFile(sim, options.sketch)) {
     case LoadResult::Missing:
         std::fprintf(err, "pinwright-cli: no such sketch: %s\n", options.sketch.c_str());

@@ -21,7 +21,6 @@ constexpr int kCharType = 3;
 constexpr int kIntType = 4;
 constexpr int kFloatType = 6;
 constexpr int kStringType = 7;
-constexpr int kDoubleType = 8;
 constexpr int kSearchLimit = 100;  // characters find and findUntil read at most
 
 bool is_digit(std::int64_t c) { return c >= '0' && c <= '9'; }
@@ -116,8 +115,7 @@ std::int64_t serial_parse_float(Simulator& sim, SerialCall& call)
     double value = 0.0;
     if (number != "" && number != "-") {
         const std::int64_t whole = evaluate_argument(sim, number);
-        const int type = sim.registers.ResultType;
-        value = (type == kFloatType || type == kDoubleType) ? sim.registers.FloatResult : static_cast<double>(whole);
+        value = is_float_type(sim.registers.ResultType) ? sim.registers.FloatResult : static_cast<double>(whole);
     }
     sim.registers.FloatResult = value;
     sim.registers.ResultType = kFloatType;
