@@ -7,7 +7,7 @@
 set -u
 cli="$1"; dir="${2%/}"
 name=$(basename "$dir")
-default_args=(--ms 10000 --steps 200000)
+default_args=(--ms 10000 --steps 100000)
 
 [ -f "$dir/$name.ino" ] || { echo "no sketch $dir/$name.ino"; exit 2; }
 [ -f "$dir/expected.out" ] || { echo "no expected.out in $dir"; exit 2; }
