@@ -113,7 +113,7 @@ std::int64_t found(ValueRegisters& registers, int type, std::int64_t value)
 std::int64_t based_literal(ValueRegisters& registers, std::string_view text, std::int64_t value)
 {
     const IntegerSuffix suffix = integer_suffix(text);
-    return found(registers, literal_type(value, false, suffix.is_unsigned, suffix.is_long), value);
+    return found(registers, result_type_code(literal_type(value, false, suffix.is_unsigned, suffix.is_long)), value);
 }
 
 // An out-of-range text is an underflow when it reads as a long double below 1.
@@ -174,7 +174,7 @@ bool is_suffixed_decimal(std::string_view text)
 {
     if (!starts_with_sign_or_digit(text)) return false;
     const std::string_view body = integer_suffix(text).digits;
-    if (body.size() == text.size() || !has_digit(body)) return false;
+    if (!has_digit(body)) return false;
     for (char c : body.substr(1))
         if (!is_digit(c)) return false;
     return true;
@@ -234,7 +234,7 @@ std::int64_t getConstant(Simulator& sim, std::string_view text)
         const IntegerSuffix suffix = integer_suffix(text);
         if (suffix.is_unsigned) registers.DeclFlags |= 32;
         const std::int64_t value = decimal_value(suffix.digits);
-        return found(registers, literal_type(value, true, suffix.is_unsigned, suffix.is_long), value);
+        return found(registers, result_type_code(literal_type(value, true, suffix.is_unsigned, suffix.is_long)), value);
     }
     if (is_float(text)) return float_constant(sim, text);
     if (is_binary_literal(text)) return found(registers, 4, binary_value(text.substr(1)));

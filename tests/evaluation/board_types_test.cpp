@@ -80,7 +80,7 @@ TEST_F(BoardTypesTest, ExpressionsTakeTheBoardsWidthsAndPrintAsTheBoardPrints)
         // unsigned arithmetic wraps silently
         {"u * 2", 14464, kUnsignedIntType, "14464"},
         {"now - last", 496, kUnsignedLongType, "496"},
-        {"big * big", 1410065408, kLongType, "1410065408"},
+        {"(unsigned long)big * big", 1410065408, kUnsignedLongType, "1410065408"},
         // C's division, remainder and arithmetic shift
         {"-7 / 2", -3, kIntType, "-3"},
         {"-7 % 3", -1, kIntType, "-1"},
