@@ -232,7 +232,6 @@ std::int64_t getConstant(Simulator& sim, std::string_view text)
     if (is_decimal(text) || is_suffixed_decimal(text)) {
         // A decimal literal is an int when it fits one, else a long.
         const IntegerSuffix suffix = integer_suffix(text);
-        if (suffix.is_unsigned) registers.DeclFlags |= 32;
         const std::int64_t value = decimal_value(suffix.digits);
         return found(registers, result_type_code(literal_type(value, true, suffix.is_unsigned, suffix.is_long)), value);
     }

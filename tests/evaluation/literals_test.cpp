@@ -122,17 +122,17 @@ TEST(GetConstant, AnalogPinNamesFollowTheLastDigitalPin) {
     expect_values({{"A0", 54, 4}, {"A15", 69, 4}}, 53);
 }
 
-TEST(GetConstant, TrailingUMarksTheDeclarationUnsigned) {
+// The U suffix makes the literal's own type unsigned; it leaves no bit for
+// the next declaration, so "x = 2UL;" does not make a later "long y" unsigned.
+TEST(GetConstant, TrailingUMakesTheLiteralUnsignedOnly) {
     HeadlessHost host;
     Simulator sim(host);
     sim.registers.DeclFlags = 64;
     EXPECT_EQ(getConstant(sim, "40000U"), 40000);
     EXPECT_EQ(sim.registers.ResultType, 10);
-    EXPECT_EQ(sim.registers.DeclFlags, 64 | 32);
-
-    sim.registers.DeclFlags = 0;
-    getConstant(sim, "40000");
-    EXPECT_EQ(sim.registers.DeclFlags, 0);
+    EXPECT_EQ(getConstant(sim, "2UL"), 2);
+    EXPECT_EQ(sim.registers.ResultType, 11);
+    EXPECT_EQ(sim.registers.DeclFlags, 64);
 }
 
 TEST(GetConstant, HugeNumbersSaturateAndHexWraps) {
