@@ -80,14 +80,13 @@ struct TypeName {
 };
 
 // Type names after "unsigned" or "signed" has been taken off.
-constexpr std::array<TypeName, 26> kCastNames = {{
+constexpr std::array<TypeName, 23> kCastNames = {{
     {"", kIntType}, {"int", kIntType}, {"short", kIntType}, {"short int", kIntType},
     {"long", kLongType}, {"long int", kLongType}, {"long long", kLongType}, {"long long int", kLongType},
     {"char", kCharType}, {"int8_t", kCharType}, {"int16_t", kIntType}, {"int32_t", kLongType},
     {"byte", kByteType}, {"uint8_t", kByteType}, {"uint16_t", kUnsignedIntType}, {"word", kUnsignedIntType},
     {"size_t", kUnsignedIntType}, {"uint32_t", kUnsignedLongType}, {"float", kFloatType},
     {"double", kDoubleType}, {"bool", kBoolType}, {"boolean", kBooleanType}, {"String", kStringType},
-    {"unsigned", kUnsignedIntType}, {"signed", kIntType}, {"uint64_t", kUnsignedLongType},
 }};
 
 int unsigned_of(int type)
