@@ -6,6 +6,7 @@
 #include "declarations/declaration_internal.h"
 #include "declarations/variable_table.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
@@ -29,8 +30,8 @@ struct Existing {
 Existing existing_entry(Simulator& sim, const std::string& name, int row)
 {
     find_var(sim, name);
-    if (sim.registers.ValueFound != 1 || sim.registers.ResultType != row) return {};
     const int flags = sim.registers.ValueFlags;
+    if (sim.registers.ValueFound != 1 || sim.registers.ResultType != entry_value_type(row, flags)) return {};
     return {true, flags & kLevelMask, flags};
 }
 

@@ -6,6 +6,7 @@
 #include "declarations/variable_table.h"
 #include "engine/control_flow_internal.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/text_scanners.h"
 #include "source/program_lines.h"
 
@@ -114,6 +115,8 @@ void store_return_value(Simulator& sim, int caller_level, int function_level, st
             // Integer results: a float is cut toward zero.
             if (floating && std::fabs(record.float_value) < 9.2e18)
                 record.value = static_cast<std::int64_t>(record.float_value);
+            // The value converted to the declared type: a byte function returning 300 gives 44.
+            record.value = wrap_to_type(record.value, declared);
             record.result_type = declared;
             break;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/control_flow_internal.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/text_scanners.h"
 #include "source/string_pool.h"
 
@@ -27,7 +28,7 @@ std::string value_text(const PendingCall& record)
         return text;
     }
     if (record.result_type == 7) return "\"" + record.text_value + "\"";
-    return std::to_string(record.value);
+    return typed_literal(record.value, record.result_type);
 }
 
 // Where the call text stands in the line as a whole name, or npos.

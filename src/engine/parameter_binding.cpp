@@ -12,6 +12,7 @@
 #include "declarations/variable_table.h"
 #include "engine/control_flow_internal.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
@@ -41,6 +42,8 @@ int return_type_of(std::string_view head)
     const std::string words = trim(head.substr(0, head.find_last_of(" *&") == std::string_view::npos
                                                       ? 0
                                                       : head.find_last_of(" *&") + 1));
+    // "unsigned long", "uint16_t", "byte": the board's integer type.
+    if (const int board = cast_type_code(words); integer_layout(board).bits > 0) return board;
     int code = 0;
     std::size_t from = 0;
     while (from < words.size()) {

@@ -10,6 +10,7 @@
 #include "engine/operator_patterns.h"
 #include "engine/run_state.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/literals.h"
 #include "evaluation/operators.h"
@@ -40,44 +41,24 @@ std::string without_label(std::string statement)
     return label.position > 0 ? label.after : statement;
 }
 
-// A float as text that reads back as the same float, and as a float.
-std::string float_literal(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    std::string literal = text;
-    for (char& c : literal)
-        if (c == ',') c = '.';
-    if (std::isfinite(value) && literal.find_first_of(".e") == std::string::npos) literal += ".0";
-    return literal;
-}
-
-// "(int)x", "(byte) y": the rest of the statement converted to the cast's type.
-std::int64_t apply_cast(Simulator& sim, const std::string& rest)
-{
-    ValueRegisters& reg = sim.registers;
-    const int cast_type = reg.CastType;
-    reg.CastType = 0;
-    const std::int64_t value = evaluate_argument(sim, rest);
-    return convert_to_type(sim, value, cast_type);
-}
-
-// "(a + b) * 2": the group's value takes its place in the text, which is
-// then evaluated. A group that names a type is a cast.
+// "(a + b) * 2": the group's value takes its place in the text, as a literal
+// of its type, and the text is evaluated. A group that names a type is a
+// cast of the operand after it.
 std::int64_t leading_group(Simulator& sim, const std::string& s)
 {
     ValueRegisters& reg = sim.registers;
     const std::size_t close = static_cast<std::size_t>(match_paren(s));
     const std::string inner = s.substr(1, close - 2 < s.size() ? close - 2 : s.size());
     const std::string rest = close < s.size() ? s.substr(close) : "";
+    if (const int cast_type = cast_type_code(inner); cast_type > 0) return cast_operand(sim, cast_type, rest);
     const int level = sim.blocks.BlockLevel;
     reg.CastType = 0;
     const std::int64_t value = evaluate_argument(sim, inner);
     if (sim.blocks.BlockLevel != level) return 0;  // the group entered a sketch function
-    if (reg.CastType > 0) return apply_cast(sim, rest);
-    const std::string head = is_float_type(reg.ResultType) ? float_literal(reg.FloatResult) : std::to_string(value);
+    if (reg.CastType > 0) return cast_operand(sim, reg.CastType, rest);
     sim.blocks.PositionSet = false;
-    return evaluate_argument(sim, head + rest);
+    if (trim(rest).empty()) return value;
+    return evaluate_argument(sim, literal_of_value(reg, value) + rest);
 }
 
 // Directives met while running (#define, #ifdef ... inside a function) go to

@@ -7,6 +7,7 @@
 #include "declarations/variable_table.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
@@ -180,26 +181,47 @@ std::int64_t integer_value(Simulator& sim, std::string_view base, std::int64_t l
     if (base == ">>") return shift_right(l, r);
     if (base == "/") return divide(sim, l, r);
     if (base == "%") return remainder_of(l, r);
-    if (base == "!" || base == " not ") return r == 0 ? 1 : 0;
     return 0;
 }
 
-std::int64_t integer_mode(Simulator& sim, const Pieces& p, const Operand& l, const Operand& r)
+bool can_overflow(std::string_view base) { return base == "+" || base == "-" || base == "*" || base == "/"; }
+
+// Integer arithmetic as the board does it: both operands promoted and
+// converted to their common type (a shift takes its left operand's), the
+// result wrapped to that type. A signed result that does not fit is the
+// board's wrapped value and is reported; unsigned results wrap silently.
+// A compound assignment stores the exact result: the store converts it to
+// the variable and reports an overflow under the variable's name.
+std::int64_t integer_mode(Simulator& sim, const Pieces& p, const Operand& l, const Operand& r, std::string_view text)
 {
     ValueRegisters& reg = sim.registers;
     const std::string_view base = base_operator(p.op);
-    const std::int64_t value = integer_value(sim, base, l.value, r.value);
-    const int type = std::max(integer_code(l.type), integer_code(r.type));
-    reg.ResultType = type;
-    if (p.op == "+" && r.type == 7 && !r.text.empty()) {
+    if (base == "!" || base == " not ") {
+        reg.ResultType = kIntType;
+        return r.value == 0 ? 1 : 0;
+    }
+    const int left_type = operand_type(l.value, l.type);
+    const int right_type = operand_type(r.value, r.type);
+    const bool shift = base == "<<" || base == ">>";
+    const int type = shift ? left_type : common_type(left_type, right_type);
+    const std::int64_t a = wrap_to_type(l.value, type);
+    const std::int64_t b = shift ? r.value : wrap_to_type(r.value, type);
+    const std::int64_t exact = integer_value(sim, base, a, b);
+    const std::int64_t value = wrap_to_type(exact, type);
+    const int shown_type = result_type_code(type);
+    reg.ResultType = shown_type;
+    if (p.op == "+" && r.type == kStringType && !r.text.empty()) {
         // A number followed by a String: the sum is also the joined text.
         set_text_result(reg, left_piece(l) + r.text);
         return value;
     }
     if (is_compound(p.op)) {
-        store_reference(sim, p.left, value);
-        reg.ResultType = type;
+        store_reference(sim, p.left, exact);
+        reg.ResultType = shown_type;
+        return value;
     }
+    if (value != exact && can_overflow(base) && !is_unsigned_type(type))
+        report_signed_limit(sim, std::string(text), type, exact);
     return value;
 }
 
@@ -208,7 +230,7 @@ Operand as_integer(const Operand& op)
     if (!op.floating) return op;
     Operand whole = op;
     whole.value = truncate_to_int(op.real);
-    whole.type = 4;
+    whole.type = kLongType;
     whole.floating = false;
     return whole;
 }
@@ -219,7 +241,7 @@ void set_float_result(ValueRegisters& reg, double value)
     reg.ResultType = 6;
 }
 
-std::int64_t float_mode(Simulator& sim, const Pieces& p, const Operand& l, const Operand& r)
+std::int64_t float_mode(Simulator& sim, const Pieces& p, const Operand& l, const Operand& r, std::string_view text)
 {
     ValueRegisters& reg = sim.registers;
     const std::string_view base = base_operator(p.op);
@@ -230,7 +252,7 @@ std::int64_t float_mode(Simulator& sim, const Pieces& p, const Operand& l, const
     // Float results exist for + - * / and their compound forms; the others
     // work on the values truncated to integers.
     if (!(base == "+" || base == "-" || base == "*" || base == "/"))
-        return integer_mode(sim, p, as_integer(l), as_integer(r));
+        return integer_mode(sim, p, as_integer(l), as_integer(r), text);
     double result = 0.0;
     if (base == "+") result = l.real + r.real;
     if (base == "-") result = l.real - r.real;
@@ -250,7 +272,7 @@ std::int64_t float_mode(Simulator& sim, const Pieces& p, const Operand& l, const
     return value;
 }
 
-std::int64_t combine(Simulator& sim, const Pieces& p)
+std::int64_t combine(Simulator& sim, const Pieces& p, std::string_view text)
 {
     const std::string_view op = p.op;
     // A missing left operand is 0 for a sign; ! and " not " have none.
@@ -259,8 +281,8 @@ std::int64_t combine(Simulator& sim, const Pieces& p)
     if (!unary) l = evaluate_operand(sim, p.left);
     const Operand r = evaluate_operand(sim, p.right);
     if (!unary && l.type == 7 && (op == "+" || op == "+=")) return string_mode(sim, p, l, r);
-    if (l.floating || r.floating) return float_mode(sim, p, l, r);
-    return integer_mode(sim, p, l, r);
+    if (l.floating || r.floating) return float_mode(sim, p, l, r, text);
+    return integer_mode(sim, p, l, r, text);
 }
 
 // &name is the name itself, held as a text: that is what a pointer stores.
@@ -347,7 +369,7 @@ std::int64_t arith_operator(Simulator& sim, std::string_view statement, std::str
         if (!p) return decline(sim);
         // "* p" with nothing before it is a dereference, not a product.
         if (p->left.empty() && p->op == "*" && text.find(' ') != std::string::npos) return decline(sim);
-        result = (p->left.empty() && p->op == "&") ? address_of(sim, p->right) : combine(sim, *p);
+        result = (p->left.empty() && p->op == "&") ? address_of(sim, p->right) : combine(sim, *p, text);
     }
     sim.registers.Declined = 0;
     return result;

@@ -1,9 +1,10 @@
-// The comparisons: integers by their low 32 bits, floats as doubles, Strings
-// by their text.
+// The comparisons: integers converted to their common type as on the board
+// (so -1 < 1UL is false), floats as doubles, Strings by their text.
 
 #include "evaluation/operators.h"
 
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
 
@@ -28,7 +29,13 @@ bool holds(std::string_view op, std::partial_ordering order)
 
 double float_side(const Operand& op)
 {
-    return op.floating ? op.real : static_cast<double>(low32(op.value));
+    return op.floating ? op.real : static_cast<double>(op.value);
+}
+
+std::partial_ordering integer_order(const Operand& l, const Operand& r)
+{
+    const int type = common_type(operand_type(l.value, l.type), operand_type(r.value, r.type));
+    return wrap_to_type(l.value, type) <=> wrap_to_type(r.value, type);
 }
 
 // A right operand's text for a String comparison; a number without text in decimal.
@@ -58,10 +65,11 @@ std::int64_t compare_operator(Simulator& sim, std::string_view statement, std::s
     } else {
         if (r.type == 7) r.value = r.text.empty() ? 0 : static_cast<unsigned char>(r.text.front());
         if (r.type == 18 && is_decimal(trim(r.text))) r.value = decimal_value(trim(r.text));
+        if (r.type == 7 || r.type == 18) r.type = kIntType;
         if (l.floating || r.floating)
             result = holds(op, float_side(l) <=> float_side(r));
         else
-            result = holds(op, low32(l.value) <=> low32(r.value));
+            result = holds(op, integer_order(l, r));
     }
     reg.ResultType = 4;
     reg.Declined = 0;

@@ -19,11 +19,8 @@ namespace {
 std::int64_t constant_argument(Simulator& sim, const std::string& text)
 {
     ValueRegisters& reg = sim.registers;
+    // A constant keeps the type its literal has: 200 is an int, 'A' a char.
     const std::int64_t value = getConstant(sim, text);
-    // Small constants count as bytes whatever they were written as; floats and
-    // texts keep their kind so that 1.5 stays a float.
-    const bool numeric_kind = !(reg.ResultType == 6 || reg.ResultType == 7 || reg.ResultType == 8);
-    if (numeric_kind && value >= 0 && value <= 255) reg.ResultType = 2;
     if (reg.ValueFound == 0) report_error(sim, "Sketch Error - unable to find Constant " + text);
     return value;
 }

@@ -2,6 +2,8 @@
 // The expression evaluator: reduces an expression text to a 64-bit value and
 // leaves its kind in the value registers.
 
+#include "evaluation/value_registers.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,16 +22,23 @@ std::int64_t find_var(Simulator& sim, std::string_view name);
 // the first missing element: the array read as a text.
 std::string char_array_text(const Simulator& sim, const std::string& name, int start);
 
-// A 64-bit value wrapped to the width and signedness of a type code.
-std::int64_t wrap_to_type(std::int64_t value, int type_code);
-
 // The last value converted to a cast's type: a float is truncated, the value
 // wrapped, and FloatResult or TextResult set for float and String casts.
 // The registers still describe the value being converted.
 std::int64_t convert_to_type(Simulator& sim, std::int64_t value, int cast_type);
 
-// A functional cast "type(expression)": the argument's value converted to
-// the type in CastType; CastType is 0 afterwards.
+// A functional cast "type(expression) rest": the argument's value converted to
+// the type in CastType, then the rest applied to it; CastType is 0 afterwards.
 std::int64_t cast_value(Simulator& sim, std::string_view text);
+
+// "(type) operand rest": the operand right after the cast converted, then
+// the rest of the expression applied to it.
+std::int64_t cast_operand(Simulator& sim, int cast_type, std::string_view rest);
+
+// A float as text that reads back as the same float, and as a float.
+std::string float_literal(double value);
+// The last value as literal text of its own type (7.0, 100000L, 65535U), to
+// take its place in the expression it came from.
+std::string literal_of_value(const ValueRegisters& reg, std::int64_t value);
 
 }  // namespace pinwright

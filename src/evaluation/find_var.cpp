@@ -7,6 +7,7 @@
 #include "declarations/variable_table.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/literals.h"
 #include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
@@ -116,11 +117,7 @@ std::int64_t define_value(Simulator& sim, const std::string& replacement)
 {
     ValueRegisters& reg = sim.registers;
     const std::string text = trim(replacement);
-    if (is_decimal(text)) {
-        reg.ResultType = 4;
-        return decimal_value(text);
-    }
-    if (is_float(text)) {
+    if (is_float(text) && !is_decimal(text)) {
         char* end = nullptr;
         const double value = std::strtod(text.c_str(), &end);
         if (end != text.c_str() + text.size()) {
@@ -160,7 +157,7 @@ bool read_table_entry(Simulator& sim, const std::string& name, bool dereference,
     value = entry.Value;
     reg.ValueFound = 1;
     reg.ValueFlags = static_cast<int>(entry.Flags);
-    reg.ResultType = hit.row;
+    reg.ResultType = entry_value_type(hit.row, entry.Flags);
     if (hit.row == kFloatRow) reg.FloatResult = entry.Float;
     if (hit.row == kStringRow) {
         reg.TextResult = entry.Text;

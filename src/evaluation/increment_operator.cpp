@@ -4,6 +4,7 @@
 #include "evaluation/operators.h"
 
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
@@ -28,7 +29,7 @@ std::int64_t step_variable(Simulator& sim, std::string_view statement, std::stri
     if (!is_name(variable)) return decline(sim);
 
     const std::int64_t old_value = find_var(sim, variable);
-    const int type = integer_code(reg.ResultType);
+    const int type = reg.ResultType;
     std::int64_t result = 0;
     if (is_float_type(type)) {
         const double old_real = reg.FloatResult;
@@ -38,11 +39,13 @@ std::int64_t step_variable(Simulator& sim, std::string_view statement, std::stri
         reg.FloatResult = prefix ? new_real : old_real;
         result = truncate_to_int(reg.FloatResult);
     } else {
+        // The step is done in the promoted type; the store converts back to
+        // the variable (a byte at 255 becomes 0) and reports an int overflow.
         const std::int64_t new_value =
             static_cast<std::int64_t>(static_cast<std::uint64_t>(old_value) + static_cast<std::uint64_t>(step));
-        reg.ResultType = type;
+        reg.ResultType = result_type_code(operand_type(old_value, type));
         store_reference(sim, variable, new_value);
-        result = prefix ? new_value : old_value;
+        result = prefix ? wrap_to_type(new_value, type) : old_value;
     }
     reg.ResultType = type;
     reg.Declined = 0;

@@ -85,7 +85,7 @@ void store_at_entry(Simulator& sim, int row, int index, std::int64_t value)
         // An unchanged value is neither stored nor checked again.
         if (entry.Value != value) {
             entry.Value = value;
-            if (sim.registers.ResultType != kComplementType) check_limits(sim, row, index, 1);
+            check_limits(sim, row, index, 1);
         }
     }
     std::string text;

@@ -2,6 +2,7 @@
 
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "source/string_pool.h"
 
 #include <array>
@@ -47,13 +48,25 @@ bool starts_with_sign_or_digit(std::string_view text)
     return !text.empty() && (text[0] == '-' || is_digit(text[0]));
 }
 
-// The first of "UL", "L", "ul", "l" that ends the text, removed.
-std::string_view without_long_suffix(std::string_view text)
+// An integer literal's U and L suffix letters (10UL, 5u, 0x1FL, 7LL) taken
+// off its digits.
+struct IntegerSuffix {
+    std::string_view digits;
+    bool is_unsigned = false;
+    bool is_long = false;
+};
+
+IntegerSuffix integer_suffix(std::string_view text)
 {
-    for (std::string_view suffix : {"UL", "L", "ul", "l"}) {
-        if (text.ends_with(suffix)) return text.substr(0, text.size() - suffix.size());
+    IntegerSuffix suffix{text};
+    for (int letters = 0; letters < 3 && !suffix.digits.empty(); ++letters) {
+        const char c = suffix.digits.back();
+        if (c == 'u' || c == 'U') suffix.is_unsigned = true;
+        else if (c == 'l' || c == 'L') suffix.is_long = true;
+        else break;
+        suffix.digits.remove_suffix(1);
     }
-    return text;
+    return suffix;
 }
 
 // Pin numbers and binary literals need at least one digit, so that a name
@@ -94,6 +107,13 @@ std::int64_t found(ValueRegisters& registers, int type, std::int64_t value)
     registers.ValueFound = 1;
     registers.ValueFlags = 16;
     return value;
+}
+
+// A hex or binary literal's value with the type its digits and suffix give it.
+std::int64_t based_literal(ValueRegisters& registers, std::string_view text, std::int64_t value)
+{
+    const IntegerSuffix suffix = integer_suffix(text);
+    return found(registers, result_type_code(literal_type(value, false, suffix.is_unsigned, suffix.is_long)), value);
 }
 
 // An out-of-range text is an underflow when it reads as a long double below 1.
@@ -153,7 +173,7 @@ bool is_decimal(std::string_view text)
 bool is_suffixed_decimal(std::string_view text)
 {
     if (!starts_with_sign_or_digit(text)) return false;
-    const std::string_view body = without_long_suffix(text);
+    const std::string_view body = integer_suffix(text).digits;
     if (!has_digit(body)) return false;
     for (char c : body.substr(1))
         if (!is_digit(c)) return false;
@@ -163,8 +183,7 @@ bool is_suffixed_decimal(std::string_view text)
 bool is_hex(std::string_view text)
 {
     if (!text.starts_with("0x") && !text.starts_with("0X")) return false;
-    std::string_view digits = text.substr(2);
-    if (digits.ends_with('L')) digits.remove_suffix(1);
+    const std::string_view digits = integer_suffix(text.substr(2)).digits;
     if (digits.empty()) return false;
     for (char c : digits)
         if (hex_digit(c) < 0) return false;
@@ -210,27 +229,15 @@ std::int64_t getConstant(Simulator& sim, std::string_view text)
 {
     ValueRegisters& registers = sim.registers;
     registers.ValueFound = 0;
-    if (is_decimal(text)) {
-        if (text.ends_with('U')) {
-            text.remove_suffix(1);
-            registers.DeclFlags |= 32;
-        }
-        return found(registers, 4, decimal_value(text));
-    }
-    if (is_suffixed_decimal(text)) {
-        std::size_t cut = text.size();
-        for (std::string_view suffix : {"UL", "L", "ul", "l"}) {
-            const auto at = text.find(suffix);
-            if (at != std::string_view::npos) {
-                cut = at;
-                break;
-            }
-        }
-        return found(registers, 5, decimal_value(text.substr(0, cut)));
+    if (is_decimal(text) || is_suffixed_decimal(text)) {
+        // A decimal literal is an int when it fits one, else a long.
+        const IntegerSuffix suffix = integer_suffix(text);
+        const std::int64_t value = decimal_value(suffix.digits);
+        return found(registers, result_type_code(literal_type(value, true, suffix.is_unsigned, suffix.is_long)), value);
     }
     if (is_float(text)) return float_constant(sim, text);
     if (is_binary_literal(text)) return found(registers, 4, binary_value(text.substr(1)));
-    if (is_0b_literal(text)) return found(registers, 4, binary_value(text.substr(2)));
+    if (is_0b_literal(text)) return based_literal(registers, text, binary_value(text.substr(2)));
     if (is_analog_pin(text)) {
         const std::int64_t first_analog = sim.board.maxDigitalPin + 1;
         return found(registers, 4, saturating_add(decimal_value(text.substr(1)), first_analog));
@@ -239,7 +246,7 @@ std::int64_t getConstant(Simulator& sim, std::string_view text)
         const std::int64_t pin = decimal_value(text.substr(1));
         return pin <= 53 ? found(registers, 4, pin) : 0;
     }
-    if (is_hex(text)) return found(registers, 4, hex_value(text.substr(2)));
+    if (is_hex(text)) return based_literal(registers, text, hex_value(text.substr(2)));
     if (text.size() >= 2 && text.front() == '\'') {
         const std::int64_t code = char_literal_value(text.substr(1));
         registers.TextResult = std::string(1, static_cast<char>(code));

@@ -3,21 +3,14 @@
 #include "evaluation/operators.h"
 
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/text_scanners.h"
 
-#include <algorithm>
 
 namespace pinwright {
 
 namespace {
 
-// The complement within the width of the operand's type, as an unsigned number:
-// ~5 of type int is 65530.
-std::int64_t complement(std::int64_t value, int type)
-{
-    const std::uint64_t mask = type == 4 ? 0xFFFFu : type == 5 ? 0xFFFFFFFFu : 0xFFu;
-    return static_cast<std::int64_t>(~static_cast<std::uint64_t>(value) & mask);
-}
 
 bool truth(const Operand& op) { return op.floating ? op.real != 0.0 : op.value != 0; }
 
@@ -59,11 +52,14 @@ std::int64_t logic_operator(Simulator& sim, std::string_view statement, std::str
         result = truth(r) ? 1 : 0;
         reg.ResultType = 4;
     } else if (op == "^") {
-        result = l.value ^ r.value;
-        reg.ResultType = std::max(integer_code(l.type), integer_code(r.type));
+        const int type = common_type(operand_type(l.value, l.type), operand_type(r.value, r.type));
+        result = wrap_to_type(wrap_to_type(l.value, type) ^ wrap_to_type(r.value, type), type);
+        reg.ResultType = result_type_code(type);
     } else {
-        result = complement(r.value, r.type);
-        reg.ResultType = 255;
+        // ~ works on the promoted operand: ~0 is -1, ~b of a byte 15 is -16.
+        const int type = operand_type(r.value, r.type);
+        result = wrap_to_type(~r.value, type);
+        reg.ResultType = result_type_code(type);
     }
     return result;
 }

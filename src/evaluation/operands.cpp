@@ -23,12 +23,6 @@ std::int64_t truncate_to_int(double value)
     return static_cast<std::int64_t>(value);
 }
 
-int integer_code(int type) { return (type == 7 || type == 18) ? 4 : type; }
-
-std::int32_t low32(std::int64_t value)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-}
 
 Operand evaluate_operand(Simulator& sim, std::string_view text)
 {

@@ -48,11 +48,6 @@ Operand evaluate_operand(Simulator& sim, std::string_view text);
 bool is_float_type(int type);
 // Toward zero; NaN gives 0 and values beyond the 64-bit range saturate.
 std::int64_t truncate_to_int(double value);
-// The type code an integer result takes from an operand: a String or define
-// operand has been read as its value, an int.
-int integer_code(int type);
-// The low 32 bits as a signed number.
-std::int32_t low32(std::int64_t value);
 // 0-based positions of the token outside quotes and brackets, in text order.
 std::vector<std::size_t> top_level_positions(std::string_view token, std::string_view text);
 // The text before its first ";", trimmed.

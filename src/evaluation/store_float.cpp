@@ -44,11 +44,14 @@ void store_float(Simulator& sim, std::string_view target_text, double x)
     }
     // Members of class instances (instance.target, object.target) are tried here once instances exist.
 
-    // Stores reach the variable rows 1..14 only.
+    // Stores reach the variable rows 1..14 only. A float converts to an
+    // integer by truncation toward zero, as on the board.
     if (const RowHit other = row_search(sim, target); other.found() && other.row <= kEnumRow) {
-        // An integer value now: the store must not truncate the float again.
-        sim.registers.ResultType = kIntRow;
-        store_reference(sim, target, round_half_even(x));
+        // A boolean is true for any non-zero float, 0.5 included.
+        const bool boolean = other.row == kBooleanRow;
+        sim.registers.ResultType = boolean ? kBooleanRow : kFloatRow;
+        sim.registers.FloatResult = x;
+        store_reference(sim, target, boolean ? x != 0.0 : truncate_toward_zero(x));
         return;
     }
     report_error(sim, "Sketch Error - undefined variable: " + target);

@@ -10,8 +10,6 @@
 
 namespace pinwright {
 
-constexpr int kComplementType = 255;  // the result of "~": stored without a range check
-
 // The kind of the value being stored. Evaluating an index or a pointer on the
 // way to the entry overwrites the registers, so the store carries its own copy.
 struct ValueKind {
@@ -45,16 +43,6 @@ inline std::int64_t saturate_to_int64(double x)
 inline std::int64_t truncate_toward_zero(double x)
 {
     return saturate_to_int64(std::trunc(x));
-}
-
-// Nearest integer, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
-inline std::int64_t round_half_even(double x)
-{
-    const double below = std::floor(x);
-    const double fraction = x - below;
-    double rounded = below;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) rounded = below + 1.0;
-    return saturate_to_int64(rounded);
 }
 
 // The value as its producer meant it: a float truncated, a define's text read

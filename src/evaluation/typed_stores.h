@@ -3,6 +3,7 @@
 // typed stores and the range check of the small integer types.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pinwright {
@@ -20,11 +21,18 @@ void store_reference(Simulator& sim, std::string_view target, std::int64_t value
 // Text store into a String, define, char or char array.
 void store_string(Simulator& sim, std::string_view target, std::string_view text);
 
-// Float store; non-float targets take x rounded half to even.
+// Float store; an integer target takes x truncated toward zero.
 void store_float(Simulator& sim, std::string_view target, double x);
 
-// Const protection and range wrap of the entry (row, index) for rows 1..5.
+// Const protection and conversion of the entry (row, index) for rows 1..5 to
+// its type, as the board converts: a boolean is 1 for any non-zero value,
+// unsigned types and char wrap silently, an int or long wraps and reports
+// the overflow unless the value came from an unsigned type (ResultType).
 // `assignment` is 1 for a store, 0 for a declaration's initial value.
 void check_limits(Simulator& sim, int row, int index, int assignment);
+
+// Reports a signed value outside its type with the limit message; `name` is
+// the variable or the expression that produced it.
+void report_signed_limit(Simulator& sim, const std::string& name, int type, std::int64_t value);
 
 }  // namespace pinwright

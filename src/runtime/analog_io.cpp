@@ -7,6 +7,7 @@
 #include "board/pin_levels.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
@@ -73,9 +74,8 @@ std::int64_t builtin_analogRead(Simulator& sim, std::string_view text)
         return 0;
     }
     if (call.count < 1) return 0;
-    const int saved_type = sim.registers.ResultType;
     std::int64_t n = evaluate_argument(sim, call.args[0]);
-    sim.registers.ResultType = saved_type;
+    sim.registers.ResultType = kIntType;  // analogRead() returns an int
     if (n > sim.board.maxDigitalPin) n -= sim.board.maxDigitalPin + 1;
     if (sim.pins.ShowVolts) set_show_volts(sim, false);
     if (n > sim.board.maxAnalogPin || n < 0) {

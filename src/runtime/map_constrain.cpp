@@ -4,6 +4,7 @@
 #include "runtime/math_internal.h"
 
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
 
@@ -48,6 +49,7 @@ std::int64_t builtin_map(Simulator& sim, std::string_view text)
     const std::int32_t out_low = int_argument(sim, call.args[3]);
     const std::int32_t out_high = int_argument(sim, call.args[4]);
     const std::int32_t x = int_argument(sim, call.args[0]);
+    sim.registers.ResultType = kLongType;  // map() returns a long
     if (in_high == in_low) return 0;
     const std::int32_t scaled = wrap_mul(wrap_sub(x, in_low), wrap_sub(out_high, out_low));
     return wrap_add(wrap_div(scaled, wrap_sub(in_high, in_low)), out_low);

@@ -7,6 +7,7 @@
 #include "runtime/math_internal.h"
 
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
 
@@ -57,6 +58,7 @@ std::int64_t builtin_random(Simulator& sim, std::string_view text)
     default:
         return 0;
     }
+    sim.registers.ResultType = kLongType;  // random() returns a long
     return static_cast<std::int32_t>(draw);
 }
 

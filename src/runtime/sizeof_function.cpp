@@ -18,10 +18,14 @@ namespace {
 int size_of_type(int type)
 {
     switch (type) {
+    case 1:
     case 2:
-    case 3: return 1;
-    case 4: return 2;
-    case 5: return 4;
+    case 3:
+    case 12: return 1;
+    case 4:
+    case 10: return 2;
+    case 5:
+    case 11: return 4;
     case 6: return 8;
     default: return 0;
     }

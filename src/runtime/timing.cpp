@@ -3,6 +3,7 @@
 #include "runtime/io_builtins.h"
 
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/text_scanners.h"
 #include "runtime/io_internal.h"
 
@@ -64,8 +65,9 @@ std::int64_t builtin_millis(Simulator& sim, std::string_view text)
         sim.registers.Declined = 1;
         return 0;
     }
-    sim.registers.ResultType = 5;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(sim.run.SimMicros / 1000));
+    // unsigned long on the board: it rolls over to 0 after about 49 days.
+    sim.registers.ResultType = kUnsignedLongType;
+    return wrap_to_type(sim.run.SimMicros / 1000, kUnsignedLongType);
 }
 
 std::int64_t builtin_micros(Simulator& sim, std::string_view text)
@@ -74,8 +76,8 @@ std::int64_t builtin_micros(Simulator& sim, std::string_view text)
         sim.registers.Declined = 1;
         return 0;
     }
-    sim.registers.ResultType = 5;
-    return sim.run.SimMicros;
+    sim.registers.ResultType = kUnsignedLongType;
+    return wrap_to_type(sim.run.SimMicros, kUnsignedLongType);
 }
 
 }  // namespace pinwright

@@ -387,6 +387,8 @@ TEST_F(DeclarationsTest, ClassPrefixNamesMemberEntries)
     EXPECT_FALSE(where("pin").found());
 }
 
+// Unsigned types and booleans convert silently, as on the board; an int
+// takes the board's wrapped value and reports the overflow.
 TEST_F(DeclarationsTest, InitialValuesOutOfRangeAreWrappedWithTheLimitMessage)
 {
     declare("unsigned int u = 70000;");
@@ -399,8 +401,6 @@ TEST_F(DeclarationsTest, InitialValuesOutOfRangeAreWrappedWithTheLimitMessage)
     EXPECT_EQ(value("i"), 40000 - 65536);
     EXPECT_EQ(value("k"), 5);
     EXPECT_EQ(messages(host), (std::vector<std::string>{
-        "Sketch Error - u is an unsigned int - Value is 70000 which is > limit(65536) - set to 4464",
-        "Sketch Error - f is a boolean - Value is 5 which is > limit(2) - set to TRUE",
         "Sketch Error - i is a int - Value is 40000 which is >= limit(32768)",
     }));
 }
@@ -490,8 +490,7 @@ TEST_F(DeclarationsTest, ArrayQualifiersAndLevelsReachEveryElement)
     EXPECT_EQ(entry("b[1]")->Flags, kStatic);
     EXPECT_EQ(entry("u[1]")->Flags, kUnsigned);
     EXPECT_EQ(value("u[1]"), 65535);
-    EXPECT_EQ(messages(host), (std::vector<std::string>{
-        "Sketch Error - u[1] is an unsigned int - Value is -1 which is < limit(0)- set to 65535"}));
+    EXPECT_TRUE(messages(host).empty());
     EXPECT_EQ(sim.registers.DeclFlags, 0);
     declare("int plain;");
     EXPECT_EQ(entry("plain")->Flags, 0u) << "an unsigned literal left no bit behind";
@@ -509,8 +508,11 @@ TEST_F(DeclarationsTest, ArrayElementValuesAreRangeChecked)
 {
     declare("byte b[2] = {300, 1};");
     EXPECT_EQ(value("b[0]"), 44);
+    EXPECT_TRUE(messages(host).empty());
+    declare("int w[2] = {1, 40000};");
+    EXPECT_EQ(value("w[1]"), -25536);
     EXPECT_EQ(messages(host), (std::vector<std::string>{
-        "Sketch Error - b[0] is an unsigned byte - Value is 300 which is > limit(256) - set to 44"}));
+        "Sketch Error - w[1] is a int - Value is 40000 which is >= limit(32768)"}));
 }
 
 TEST_F(DeclarationsTest, ArraySizesFromDefinedConstants)
@@ -606,8 +608,7 @@ TEST_F(DeclarationsTest, MembersOfStructureArrayElements)
     EXPECT_EQ(value("p[1].v[1]"), 2);
     EXPECT_EQ(value("p[1].v[2]"), 0);
     EXPECT_FALSE(where("p[1].v[3]").found());
-    EXPECT_EQ(messages(host), (std::vector<std::string>{
-        "Sketch Error - p[1].u is an unsigned int - Value is 70000 which is > limit(65536) - set to 4464"}));
+    EXPECT_TRUE(messages(host).empty());
 }
 
 TEST_F(DeclarationsTest, ElementOfAStructureArrayIsDeclaredByItsFullName)

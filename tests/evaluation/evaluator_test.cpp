@@ -3,6 +3,8 @@
 
 #include "evaluator_fixture.h"
 
+#include "evaluation/board_types.h"
+
 using namespace pinwright;
 using pinwright::testing::EvaluatorFixture;
 
@@ -10,7 +12,7 @@ namespace {
 
 using EvaluatorTest = EvaluatorFixture;
 
-TEST_F(EvaluatorTest, ConstantsFrom0To255AreBytes)
+TEST_F(EvaluatorTest, ConstantsKeepTheTypesOfTheirLiterals)
 {
     struct ConstantCase {
         const char* text;
@@ -18,8 +20,9 @@ TEST_F(EvaluatorTest, ConstantsFrom0To255AreBytes)
         int type;
     };
     const ConstantCase cases[] = {
-        {"200", 200, 2}, {"300", 300, 4},   {"-1", -1, 4},     {"0x1F", 31, 2},
-        {"70000L", 70000, 5}, {"'A'", 65, 2}, {"B101", 5, 2},  {"1.5", 1, 6},
+        {"200", 200, 4},      {"300", 300, 4},  {"-1", -1, 4},        {"0x1F", 31, 4},
+        {"70000L", 70000, 5}, {"'A'", 65, 3},   {"B101", 5, 4},       {"40000", 40000, 5},
+        {"0xFFFF", 65535, 10}, {"7UL", 7, 11},  {"0x10000", 65536, 5}, {"1.5", 1, 6},
     };
     for (const ConstantCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -70,13 +73,15 @@ TEST_F(EvaluatorTest, CastsInBracketsWrapToTheirType)
     };
     const CastCase cases[] = {
         {"(byte)300", 44, 2},
-        {"(byte) -1", -1, 2},
-        {"(boolean)2", 0, 1},
-        {"(long)-1", 4294967295, 5},
+        {"(byte) -1", 255, 2},
+        {"(boolean)2", 1, 1},
+        {"(long)-1", -1, 5},
+        {"(unsigned long)-1", 4294967295, 11},
         {"(int)f", 2, 4},
         {"(int) 70000", 4464, 4},
+        {"(int)40000L", -25536, 4},
         {"(char)321", 65, 3},
-        {"(unsigned)a", 7, 13},
+        {"(unsigned)a", 7, 10},
     };
     for (const CastCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -119,7 +124,7 @@ TEST_F(EvaluatorTest, FunctionalCastsConvertTheirArgument)
     EXPECT_TRUE(errors().empty());
 }
 
-TEST(WrapToType, ReducesByTheSignedRemainder)
+TEST(WrapToType, ConvertsAsTheBoardDoes)
 {
     struct WrapCase {
         std::int64_t value;
@@ -127,10 +132,11 @@ TEST(WrapToType, ReducesByTheSignedRemainder)
         std::int64_t wrapped;
     };
     const WrapCase cases[] = {
-        {2, 1, 0},          {3, 12, 1},      {-3, 1, -1},      {300, 2, 44},
-        {-1, 2, -1},        {-300, 3, -44},  {511, 9, 255},    {70000, 4, 4464},
-        {70000, 10, 4464},  {70000, 13, 4464}, {70000, 31, 4464}, {-1, 5, 4294967295},
-        {5000000000, 11, 705032704}, {123456789012, 7, 123456789012}, {-5, 0, -5},
+        {2, 1, 1},          {3, 12, 1},      {-3, 1, 1},       {0, 12, 0},       {300, 2, 44},
+        {-1, 2, 255},       {-300, 3, -44},  {200, 3, -56},    {511, 9, 255},    {70000, 4, 4464},
+        {40000, 4, -25536}, {70000, 10, 4464}, {70000, 13, 4464}, {70000, 31, 4464}, {-1, 5, -1},
+        {2147483648, 5, -2147483648}, {-1, 11, 4294967295}, {5000000000, 11, 705032704},
+        {123456789012, 7, 123456789012}, {-5, 0, -5},
     };
     for (const WrapCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " to " + std::to_string(c.type));

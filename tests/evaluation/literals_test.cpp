@@ -24,7 +24,7 @@ TEST(LiteralShapes, EachTestAcceptsItsOwnShape) {
         {"300", true, true, false, true},
         {"7", true, true, false, true},
         {"-42", true, true, false, true},
-        {"5U", true, false, false, false},
+        {"5U", true, true, false, false},
         {"-", false, false, false, false},
         {"-U", false, false, false, false},
         {"", false, false, false, false},
@@ -33,7 +33,9 @@ TEST(LiteralShapes, EachTestAcceptsItsOwnShape) {
         {"9ul", false, true, false, false},
         {"9l", false, true, false, false},
         {"-L", false, false, false, false},
-        {"9LU", false, false, false, false},
+        {"9LU", false, true, false, false},
+        {"9u", false, true, false, false},
+        {"0x1FUL", false, false, true, false},
         {"0x1F", false, false, true, false},
         {"0X1fL", false, false, true, false},
         {"0xabcDEF", false, false, true, false},
@@ -104,9 +106,12 @@ void expect_values(const std::vector<ValueCase>& cases, int max_digital_pin = 13
 
 TEST(GetConstant, ReadsIntegersInEveryBase) {
     expect_values({
-        {"300", 300, 4}, {"70000", 70000, 4}, {"-12", -12, 4}, {"0", 0, 4},
-        {"70000L", 70000, 5}, {"70000UL", 70000, 5}, {"-5l", -5, 5}, {"8ul", 8, 5},
-        {"0x1F", 31, 4}, {"0X1fL", 31, 4}, {"0xFFFF", 65535, 4},
+        // the type of each literal is the board's: the first that holds the value
+        {"300", 300, 4}, {"70000", 70000, 5}, {"-12", -12, 4}, {"0", 0, 4}, {"32767", 32767, 4},
+        {"70000L", 70000, 5}, {"70000UL", 70000, 11}, {"-5l", -5, 5}, {"8ul", 8, 11}, {"8u", 8, 10},
+        {"70000U", 70000, 11}, {"9LU", 9, 11},
+        {"0x1F", 31, 4}, {"0X1fL", 31, 5}, {"0xFFFF", 65535, 10}, {"0x8000", 32768, 10},
+        {"0x10000", 65536, 5}, {"0xFFFFFFFF", 4294967295, 11}, {"0x1FUL", 31, 11},
         {"B101", 5, 4}, {"0b101", 5, 4}, {"B11111111", 255, 4}, {"B0", 0, 4},
         {"D13", 13, 4}, {"d53", 53, 4},
     });
@@ -117,26 +122,26 @@ TEST(GetConstant, AnalogPinNamesFollowTheLastDigitalPin) {
     expect_values({{"A0", 54, 4}, {"A15", 69, 4}}, 53);
 }
 
-TEST(GetConstant, TrailingUMarksTheDeclarationUnsigned) {
+// The U suffix makes the literal's own type unsigned; it leaves no bit for
+// the next declaration, so "x = 2UL;" does not make a later "long y" unsigned.
+TEST(GetConstant, TrailingUMakesTheLiteralUnsignedOnly) {
     HeadlessHost host;
     Simulator sim(host);
     sim.registers.DeclFlags = 64;
     EXPECT_EQ(getConstant(sim, "40000U"), 40000);
-    EXPECT_EQ(sim.registers.ResultType, 4);
-    EXPECT_EQ(sim.registers.DeclFlags, 64 | 32);
-
-    sim.registers.DeclFlags = 0;
-    getConstant(sim, "40000");
-    EXPECT_EQ(sim.registers.DeclFlags, 0);
+    EXPECT_EQ(sim.registers.ResultType, 10);
+    EXPECT_EQ(getConstant(sim, "2UL"), 2);
+    EXPECT_EQ(sim.registers.ResultType, 11);
+    EXPECT_EQ(sim.registers.DeclFlags, 64);
 }
 
 TEST(GetConstant, HugeNumbersSaturateAndHexWraps) {
     expect_values({
-        {"9223372036854775807", kMax, 4},
-        {"-9223372036854775808", kMin, 4},
-        {"9223372036854775808", kMax, 4},
-        {"99999999999999999999999", kMax, 4},
-        {"-99999999999999999999999", kMin, 4},
+        {"9223372036854775807", kMax, 5},
+        {"-9223372036854775808", kMin, 5},
+        {"9223372036854775808", kMax, 5},
+        {"99999999999999999999999", kMax, 5},
+        {"-99999999999999999999999", kMin, 5},
         {"99999999999999999999L", kMax, 5},
         {"0xFFFFFFFFFFFFFFFF", -1, 4},
         {"0x1FFFFFFFFFFFFFFFF", -1, 4},

@@ -44,12 +44,12 @@ protected:
 TEST_F(OperatorsTest, IntegerArithmeticFollowsThePatternOrder)
 {
     const ExprCase cases[] = {
-        {"2 + 3 * 4", 14, 2},
-        {"10 - 4 - 3", 3, 2},
-        {"2 - 3 + 4", 3, 2},
-        {"7 / 2", 3, 2},
-        {"-7 / 2", -3, 2},
-        {"-7 % 3", -1, 2},
+        {"2 + 3 * 4", 14, 4},
+        {"10 - 4 - 3", 3, 4},
+        {"2 - 3 + 4", 3, 4},
+        {"7 / 2", 3, 4},
+        {"-7 / 2", -3, 4},
+        {"-7 % 3", -1, 4},
         {"-7 >> 1", -4, 4},
         {"a * -b", -14, 4},
         {"a - -b", 9, 4},
@@ -72,7 +72,7 @@ TEST_F(OperatorsTest, ProductsQuotientsAndRemaindersAssociateLeftToRight)
         {"a * b % c", 2, 4},            // (7 * 2) % 3, not 7 * (2 % 3) = 14
         {"a / b * c", 9, 4},            // (7 / 2) * 3, not 7 / (2 * 3) = 1
         {"a % c * b", 2, 4},            // (7 % 3) * 2
-        {"reading * 100 / 1023", 50, 4},
+        {"reading * 100L / 1023", 50, 5},
         {"a * b / -c", -4, 4},          // (7 * 2) / -3
         {"a / -b * c", -9, 4},          // (7 / -2) * 3
         {"100 / a / b", 7, 4},          // (100 / 7) / 2
@@ -103,12 +103,15 @@ TEST_F(OperatorsTest, SignsAndBinaryMinusAreToldApart)
 TEST_F(OperatorsTest, WrappingAndShiftsHaveNoUndefinedResults)
 {
     const ExprCase cases[] = {
-        {"9223372036854775807 + 1", std::numeric_limits<std::int64_t>::min(), 4},
-        {"-9223372036854775807 - 2", std::numeric_limits<std::int64_t>::max(), 4},
-        {"4294967296 * 4294967296", 0, 4},
-        {"1 << 3", 8, 2},
-        {"1 << 40", std::int64_t{1} << 40, 2},
-        {"1 << 64", 0, 2},
+        // values beyond 32 bits wrap within 64
+        {"9223372036854775807 + 1", std::numeric_limits<std::int64_t>::min(), 5},
+        {"-9223372036854775807 - 2", std::numeric_limits<std::int64_t>::max(), 5},
+        {"4294967296 * 4294967296", 0, 5},
+        // an int shift keeps 16 bits, silently
+        {"1 << 3", 8, 4},
+        {"1 << 40", 0, 4},
+        {"1L << 40", 0, 5},
+        {"1 << 64", 0, 4},
         {"5 << -1", 0, 4},
         {"-1 >> 70", -1, 4},
         {"lowest / -1", std::numeric_limits<std::int64_t>::min(), 5},
@@ -167,7 +170,7 @@ TEST_F(OperatorsTest, FloatModeAppliesWhenEitherOperandIsAFloat)
     EXPECT_TRUE(errors().empty());
 }
 
-TEST_F(OperatorsTest, ComparisonsUseTheLow32BitsOrTheFloats)
+TEST_F(OperatorsTest, ComparisonsUseTheCommonTypeOrTheFloats)
 {
     const ExprCase cases[] = {
         {"a == 7", 1, 4},
@@ -176,9 +179,14 @@ TEST_F(OperatorsTest, ComparisonsUseTheLow32BitsOrTheFloats)
         {"a >= 8", 0, 4},
         {"b < a", 1, 4},
         {"b > a", 0, 4},
-        {"4294967297 == 1", 1, 4},
-        {"4294967296 < 1", 1, 4},
-        {"2147483648 < 0", 1, 4},
+        // values beyond 32 bits compare whole; mixed types by their common type
+        {"4294967297 == 1", 0, 4},
+        {"4294967296 < 1", 0, 4},
+        {"2147483648 < 0", 0, 4},
+        {"-1 < 1UL", 0, 4},
+        {"-1 < 1U", 0, 4},
+        {"-1 < 1L", 1, 4},
+        {"a - 10 < 0", 1, 4},
         {"f < 2", 1, 4},
         {"1 < f", 1, 4},
         {"g == 3", 1, 4},
@@ -251,16 +259,19 @@ TEST_F(OperatorsTest, NotAndComplement)
 {
     make(kIntRow, "x", 0);
     const ExprCase cases[] = {
-        {"!0", 1, 2},
-        {"!5", 0, 2},
+        {"!0", 1, 4},
+        {"!5", 0, 4},
         {"!-3", 0, 4},
-        {"!(a - 7)", 1, 2},
-        {"~0", 255, 255},       // a constant from 0 to 255 is a byte
-        {"~5", 250, 255},
-        {"~x", 65535, 255},     // int: 16 bits
-        {"~big", 4294967295, 255},  // long: 32 bits
-        {"~300", 65235, 255},
-        {"~-3", 2, 255},
+        {"!(a - 7)", 1, 4},
+        // ~ works on the promoted operand, as on the board
+        {"~0", -1, 4},
+        {"~5", -6, 4},
+        {"~x", -1, 4},
+        {"~big", -1, 5},
+        {"~300", -301, 4},
+        {"~-3", 2, 4},
+        {"~0U", 65535, 10},
+        {"~0UL", 4294967295, 11},
     };
     for (const ExprCase& c : cases) check(c);
     EXPECT_TRUE(errors().empty());
@@ -271,8 +282,8 @@ TEST_F(OperatorsTest, ConditionalExpressions)
     const ExprCase cases[] = {
         {"c ? a : b", 7, 4},
         {"zero ? a : b", 2, 4},
-        {"zero ? 1 : a ? 2 : 3", 2, 2},
-        {"a ? b ? 10 : 20 : 30", 10, 2},
+        {"zero ? 1 : a ? 2 : 3", 2, 4},
+        {"a ? b ? 10 : 20 : 30", 10, 4},
         {"a > b ? a - b : b - a", 5, 4},
         {"c ? -1 : 1", -1, 4},
         {"c ? !a : b", 0, 4},

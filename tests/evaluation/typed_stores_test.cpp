@@ -3,6 +3,7 @@
 #include "engine/headless_host.h"
 #include "engine/simulator.h"
 #include "engine/trace_log.h"
+#include "evaluation/board_types.h"
 #include "evaluation/typed_stores.h"
 #include "source/string_pool.h"
 #include "support/test_files.h"
@@ -41,19 +42,24 @@ protected:
 
 TEST_F(TypedStoresTest, IntegerStoreWrapsTracesAndMarksTheEntry)
 {
-    add(kIntRow, "other");
+    const int other = add(kIntRow, "other");
     const int b = add(kByteRow, "b");
     integer_kind();
     store_reference(sim, "b", 300);
 
+    // an unsigned type wraps silently, as on the board
     EXPECT_EQ(at(kByteRow, b).Value, 44);
-    EXPECT_EQ(error_text(),
-              "Sketch Error - b is an unsigned byte - Value is 300 which is > limit(256) - set to 44");
+    EXPECT_TRUE(host.errors.empty());
     EXPECT_EQ(host.status[1], "b => 300");
     EXPECT_EQ(sim.store.LastChangedRow, kByteRow);
     EXPECT_EQ(sim.store.LastChangedIndex, b);
     // the value is mirrored for a later float read
     EXPECT_DOUBLE_EQ(sim.registers.FloatResult, 300.0);
+
+    // an int takes the board's wrapped value and reports the overflow
+    store_reference(sim, "other", 40000);
+    EXPECT_EQ(at(kIntRow, other).Value, -25536);
+    EXPECT_EQ(error_text(), "Sketch Error - other is a int - Value is 40000 which is >= limit(32768)");
 }
 
 TEST_F(TypedStoresTest, NegativeIntoByteAndUnsignedInt)
@@ -87,12 +93,12 @@ TEST_F(TypedStoresTest, UnchangedValueIsNeitherStoredNorCheckedButTraced)
     EXPECT_EQ(at(kIntRow, i).Value, 40000);
 }
 
-TEST_F(TypedStoresTest, ComplementResultSkipsTheRangeCheck)
+TEST_F(TypedStoresTest, AValueOfAnUnsignedTypeKeepsItsBitsInAnInt)
 {
     const int x = add(kIntRow, "x");
-    integer_kind(255);
+    integer_kind(kUnsignedIntType);
     store_reference(sim, "x", 65530);
-    EXPECT_EQ(at(kIntRow, x).Value, 65530);
+    EXPECT_EQ(at(kIntRow, x).Value, -6);
     EXPECT_TRUE(host.errors.empty());
 }
 
@@ -109,7 +115,7 @@ TEST_F(TypedStoresTest, ValueIsAdjustedByTheKindThatProducedIt)
     const Case cases[] = {
         {kFloatRow, 2.9, "", 7, 2},
         {kFloatRow, -2.9, "", 7, -2},
-        {kFloatRow, 1e300, "", 7, 9223372036854775807LL - 2 * 2147483648LL},  // saturated, then wrapped once
+        {kFloatRow, 1e300, "", 7, -1},  // saturated, then wrapped to 32 bits
         {kDefineRow, 0, "42", 7, 42},
         {kDefineRow, 0, " -5 ", 7, -5},
         {kDefineRow, 0, "_SFR_MEM16(0x84)", 7, 7},
@@ -144,14 +150,14 @@ TEST_F(TypedStoresTest, FloatStoreKeepsIntegerViewAndProtectsConst)
     EXPECT_EQ(error_text(), "Sketch Error - Cannot change a const float! k");
 }
 
-TEST_F(TypedStoresTest, FloatIntoIntegerRoundsHalfToEven)
+TEST_F(TypedStoresTest, FloatIntoIntegerTruncatesTowardZero)
 {
     const int x = add(kIntRow, "x");
     const struct {
         double x;
         std::int64_t stored;
-    } cases[] = {{2.5, 2}, {3.5, 4}, {2.7, 3}, {2.2, 2}, {0.5, 0}, {1.5, 2},
-                 {-2.5, -2}, {-3.5, -4}, {-2.7, -3}, {-0.5, 0}};
+    } cases[] = {{2.5, 2}, {3.5, 3}, {2.7, 2}, {2.2, 2}, {0.5, 0}, {1.5, 1}, {9.99, 9},
+                 {-2.5, -2}, {-3.5, -3}, {-2.7, -2}, {-0.5, 0}, {-7.8, -7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         at(kIntRow, x).Value = 99;
@@ -292,8 +298,7 @@ TEST_F(TypedStoresTest, AssignmentStoresByTheKindOfTheResult)
     EXPECT_EQ(assign_operator(sim, "b = 300;"), 300);
     EXPECT_EQ(sim.registers.Declined, 0);
     EXPECT_EQ(at(kByteRow, b).Value, 44);
-    EXPECT_EQ(error_text(),
-              "Sketch Error - b is an unsigned byte - Value is 300 which is > limit(256) - set to 44");
+    EXPECT_TRUE(host.errors.empty());
 
     assign_operator(sim, "unsigned int u = 70000");
     EXPECT_EQ(at(kIntRow, u).Value, 4464);
@@ -304,7 +309,7 @@ TEST_F(TypedStoresTest, AssignmentStoresByTheKindOfTheResult)
     assign_operator(sim, "x = 2.5");
     EXPECT_EQ(at(kIntRow, x).Value, 2);
     assign_operator(sim, "x = 3.5");
-    EXPECT_EQ(at(kIntRow, x).Value, 4);
+    EXPECT_EQ(at(kIntRow, x).Value, 3);
     assign_operator(sim, "x = a == b");  // a comparison after the "=" is the value
     EXPECT_EQ(sim.registers.Declined, 0);
     EXPECT_EQ(at(kIntRow, x).Value, 0);
@@ -328,7 +333,7 @@ TEST_F(TypedStoresTest, StatementsStoreThroughTheExecutor)
     EXPECT_EQ(at(kCharRow, c0).Value, 97);
     EXPECT_EQ(at(kCharRow, c1).Value, 98);
     EXPECT_EQ(at(kCharRow, c2).Value, 7);  // no terminating zero
-    EXPECT_EQ(host.errors.size(), 1u);
+    EXPECT_TRUE(host.errors.empty());
 }
 
 TEST(TraceLog, FileNameAndLineStartingRecords)

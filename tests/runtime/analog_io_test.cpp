@@ -20,7 +20,7 @@ TEST_F(AnalogIoTest, AnalogReadTakesPinNumbersAndInputNumbersAlike)
     EXPECT_EQ(builtin_analogRead(sim, "(0)"), 321);
     EXPECT_EQ(builtin_analogRead(sim, "(19)"), 77);
     EXPECT_EQ(builtin_analogRead(sim, "(A5)"), 77);
-    EXPECT_EQ(sim.registers.ResultType, 9);
+    EXPECT_EQ(sim.registers.ResultType, 4);  // an int, whatever the type before
     EXPECT_EQ(sim.pins.analog_label_caption(5), "A5");
     EXPECT_TRUE(host.errors.empty());
 }

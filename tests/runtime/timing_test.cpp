@@ -57,15 +57,15 @@ TEST_F(TimingTest, MillisAndMicrosReadTheClock)
     builtin_delay(sim, "(1500)");
     sim.registers.ResultType = 0;
     EXPECT_EQ(builtin_millis(sim, "()"), 1500);
-    EXPECT_EQ(sim.registers.ResultType, 5);
+    EXPECT_EQ(sim.registers.ResultType, 11);
     sim.registers.ResultType = 0;
     EXPECT_EQ(builtin_micros(sim, "()"), 1500000);
-    EXPECT_EQ(sim.registers.ResultType, 5);
+    EXPECT_EQ(sim.registers.ResultType, 11);
 
-    // millis keeps 32 bits, micros all 64.
+    // Both are unsigned longs and roll over at 32 bits, as on the board.
     sim.run.SimMicros = std::int64_t{5000000000} * 1000;
-    EXPECT_EQ(builtin_millis(sim, "()"), static_cast<std::int32_t>(5000000000LL & 0xFFFFFFFF));
-    EXPECT_EQ(builtin_micros(sim, "()"), std::int64_t{5000000000} * 1000);
+    EXPECT_EQ(builtin_millis(sim, "()"), 5000000000LL & 0xFFFFFFFF);
+    EXPECT_EQ(builtin_micros(sim, "()"), (std::int64_t{5000000000} * 1000) & 0xFFFFFFFF);
 }
 
 TEST_F(TimingTest, ClockQueriesDeclineLongerTexts)
