@@ -69,6 +69,17 @@ IntegerSuffix integer_suffix(std::string_view text)
     return suffix;
 }
 
+// "1.0f", "2.f", "1e3F": a float suffix, dropped when the number is a float
+// by its point or exponent (so "0x1F" and "1F" keep theirs).
+std::string_view without_float_suffix(std::string_view text)
+{
+    if (text.size() < 2 || (text.back() != 'f' && text.back() != 'F')) return text;
+    const std::string_view body = text.substr(0, text.size() - 1);
+    if (body.starts_with("0x") || body.starts_with("0X")) return text;
+    if (body.find_first_of(".eE") == std::string_view::npos) return text;
+    return body;
+}
+
 // Pin numbers and binary literals need at least one digit, so that a name
 // such as "A", "D" or "B" stays a name.
 bool is_pin_number(std::string_view rest) { return !rest.empty() && is_digit(rest[0]) && is_decimal(rest); }
@@ -127,7 +138,7 @@ bool is_underflow(const std::string& text)
 // Reads a float text into FloatResult; a failure is reported and gives 0.
 std::int64_t float_constant(Simulator& sim, std::string_view text)
 {
-    std::string digits(text);
+    std::string digits(without_float_suffix(text));
     // A space stands for the exponent's plus sign.
     for (std::string_view group : {"e ", "E "}) {
         const auto at = digits.find(group);
@@ -192,6 +203,7 @@ bool is_hex(std::string_view text)
 
 bool is_float(std::string_view text)
 {
+    text = without_float_suffix(text);
     if (text.empty() || !(text[0] == '-' || text[0] == '.' || is_digit(text[0]))) return false;
     if (!has_digit(text)) return false;
     std::string body(text);

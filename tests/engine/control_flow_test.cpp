@@ -381,7 +381,7 @@ TEST_F(ControlFlow, StatementWordScan)
     ASSERT_EQ(StatementWords.size(), 21u);
     EXPECT_EQ(StatementWords[0], "else");
     EXPECT_EQ(StatementWords[20], "detachInterrupt");
-    EXPECT_EQ(ValueFunctions.size(), 71u);
+    EXPECT_EQ(ValueFunctions.size(), 82u);
     EXPECT_EQ(OtherBuiltins.size(), 46u);
     EXPECT_EQ(ValueFunctions[70], "fmap");
     EXPECT_EQ(OtherBuiltins[45], "_reset");
