@@ -69,17 +69,6 @@ IntegerSuffix integer_suffix(std::string_view text)
     return suffix;
 }
 
-// "1.0f", "2.f", "1e3F": a float suffix, dropped when the number is a float
-// by its point or exponent (so "0x1F" and "1F" keep theirs).
-std::string_view without_float_suffix(std::string_view text)
-{
-    if (text.size() < 2 || (text.back() != 'f' && text.back() != 'F')) return text;
-    const std::string_view body = text.substr(0, text.size() - 1);
-    if (body.starts_with("0x") || body.starts_with("0X")) return text;
-    if (body.find_first_of(".eE") == std::string_view::npos) return text;
-    return body;
-}
-
 // Pin numbers and binary literals need at least one digit, so that a name
 // such as "A", "D" or "B" stays a name.
 bool is_pin_number(std::string_view rest) { return !rest.empty() && is_digit(rest[0]) && is_decimal(rest); }
@@ -172,6 +161,15 @@ std::int64_t string_constant(Simulator& sim, std::string_view text)
 }
 
 }  // namespace
+
+std::string_view without_float_suffix(std::string_view text)
+{
+    if (text.size() < 2 || (text.back() != 'f' && text.back() != 'F')) return text;
+    const std::string_view body = text.substr(0, text.size() - 1);
+    if (body.starts_with("0x") || body.starts_with("0X")) return text;
+    if (body.find_first_of(".eE") == std::string_view::npos) return text;
+    return body;
+}
 
 bool is_decimal(std::string_view text)
 {

@@ -49,7 +49,8 @@ std::int64_t builtin_strlen(Simulator& sim, std::string_view text)
     ValueRegisters& reg = sim.registers;
     reg.TextResult.clear();
     evaluate_argument(sim, unbracketed(text));
-    const auto length = static_cast<std::int64_t>(trim(reg.TextResult).size());
+    // Every character counts, spaces at either end too, as on the board.
+    const auto length = static_cast<std::int64_t>(reg.TextResult.size());
     reg.TextResult.clear();
     reg.ResultType = 4;
     return length;

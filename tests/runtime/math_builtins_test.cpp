@@ -215,6 +215,8 @@ TEST_F(MathBuiltins, OperatorsAfterACallAreApplied)
         {"abs(3 - 10) > 3", 1},
         {"constrain(150, 0, 100) / (10)", 10},
         {"sizeof(a) / sizeof(a[0])", 5},
+        {"sizeof(float) + sizeof(double)", 8},
+        {"sizeof(int) * 3", 6},
         {"round(2.5) * 10", 30},
         {"digitalRead(2) == LOW", 1},
         {"bitRead(5, 2) + bitRead(5, 0)", 2},

@@ -106,9 +106,9 @@ TEST_F(TextBuiltins, StringComparisonsAndTokens)
     EXPECT_EQ(reg.TextResult, "whole");
 }
 
-TEST_F(TextBuiltins, StrlenCountsTheTrimmedText)
+TEST_F(TextBuiltins, StrlenCountsEveryCharacter)
 {
-    EXPECT_EQ(call(builtin_strlen, "(\"  ab \")"), 2);
+    EXPECT_EQ(call(builtin_strlen, "(\"  ab \")"), 5);
     EXPECT_EQ(reg.ResultType, 4);
     EXPECT_TRUE(reg.TextResult.empty());
     make_string("s", "hello");
@@ -124,7 +124,9 @@ TEST_F(TextBuiltins, SizeofUsesTheBoardsTypeSizes)
     for (int k = 0; k < 5; ++k) make(kLongRow, "a[" + std::to_string(k) + "]", 0);
     make(kIntRow, "n", 0);
     const Case cases[] = {
-        {builtin_sizeof, "(int)", 2},       {builtin_sizeof, "(float)", 8},
+        {builtin_sizeof, "(int)", 2},       {builtin_sizeof, "(float)", 4},
+        {builtin_sizeof, "(double)", 4},    {builtin_sizeof, "(bool)", 1},
+        {builtin_sizeof, "(boolean)", 1},   {builtin_sizeof, "(unsigned)", 2},
         {builtin_sizeof, "(uint16_t)", 2},  {builtin_sizeof, "(uint8_t)", 1},
         {builtin_sizeof, "(char*)", 1},     {builtin_sizeof, "(volatile long)", 4},
         {builtin_sizeof, "(a)", 20},        {builtin_sizeof, "(a[0])", 4},
