@@ -13,6 +13,7 @@
 #include "evaluation/typed_stores.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <string>
 
 namespace pinwright {
@@ -82,18 +83,28 @@ std::int64_t builtin_strcpy(Simulator& sim, std::string_view text)
 std::int64_t builtin_strcat(Simulator&, std::string_view) { return -1; }
 std::int64_t builtin_memset(Simulator&, std::string_view) { return -1; }
 
-std::int64_t builtin_atoi(Simulator& sim, std::string_view text)
+namespace {
+
+// atoi and atol as the C library reads a text: leading white space, a sign,
+// then digits up to the first other character ("12abc" is 12, "abc" is 0).
+// The value wraps to the result's width: int is 16 bits on the board.
+std::int64_t text_to_integer(Simulator& sim, std::string_view text, int type)
 {
     const ArgSplit call = split_call(text);
     if (call.count == 0) return 0;
     ValueRegisters& reg = sim.registers;
     std::int64_t value = evaluate_argument(sim, call.args[0]);
-    if (reg.ResultType == 7) {
-        if (!convert_whole(reg.TextResult, value)) throw EvaluationFailure("atoi of a text that is no integer");
-        reg.ResultType = 4;
-    }
+    if (reg.ResultType != 7) return cut32(value);
+    value = std::strtoll(reg.TextResult.c_str(), nullptr, 10);
+    reg.ResultType = type;
+    if (type == 4) return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint64_t>(value)));
     return cut32(value);
 }
+
+}  // namespace
+
+std::int64_t builtin_atoi(Simulator& sim, std::string_view text) { return text_to_integer(sim, text, 4); }
+std::int64_t builtin_atol(Simulator& sim, std::string_view text) { return text_to_integer(sim, text, 5); }
 
 std::int64_t builtin_atof(Simulator& sim, std::string_view text)
 {

@@ -97,6 +97,7 @@ std::int64_t builtin_sprintf(Simulator& sim, std::string_view text);
 std::int64_t builtin_dtostrf(Simulator& sim, std::string_view text);
 std::int64_t builtin_ltoa(Simulator& sim, std::string_view text);
 std::int64_t builtin_atoi(Simulator& sim, std::string_view text);
+std::int64_t builtin_atol(Simulator& sim, std::string_view text);
 std::int64_t builtin_atof(Simulator& sim, std::string_view text);
 
 // F, defined

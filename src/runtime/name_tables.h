@@ -220,7 +220,7 @@ inline constexpr std::array<BuiltinEntry, 82> ValueFunctions = {{
     {"isinf", builtin_isinf},
 }};
 
-inline constexpr std::array<BuiltinEntry, 46> OtherBuiltins = {{
+inline constexpr std::array<BuiltinEntry, 47> OtherBuiltins = {{
     {"FreqCounter::", nullptr, RequiredLibrary::FreqCounter, EntryForm::Word},
     {"adjustTime", nullptr, RequiredLibrary::Time},
     {"IS_PIN_DIGITAL", builtin_IS_PIN_DIGITAL},
@@ -252,6 +252,7 @@ inline constexpr std::array<BuiltinEntry, 46> OtherBuiltins = {{
     {"log", builtin_log},
     {"F", builtin_F},
     {"atoi", builtin_atoi},
+    {"atol", builtin_atol},
     {"fabs", builtin_fabs},
     {"analogReadResolution", builtin_analogReadResolution},
     {"analogWriteResolution", builtin_analogWriteResolution},

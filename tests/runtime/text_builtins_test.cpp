@@ -247,7 +247,12 @@ TEST_F(TextBuiltins, AtoiAndAtofConvertTexts)
     make(kCharRow, "c", 'A');
     EXPECT_EQ(call(builtin_atoi, "(c)"), 'A');
     EXPECT_EQ(call(builtin_atoi, "()"), 0);
-    EXPECT_THROW(call(builtin_atoi, "(\"x1\")"), EvaluationFailure);
+    // As the C library reads: digits up to the first other character, an int of 16 bits.
+    EXPECT_EQ(call(builtin_atoi, "(\"x1\")"), 0);
+    EXPECT_EQ(call(builtin_atoi, "(\" -12abc\")"), -12);
+    EXPECT_EQ(call(builtin_atoi, "(\"40000\")"), -25536);
+    EXPECT_EQ(call(builtin_atol, "(\"1234567\")"), 1234567);
+    EXPECT_EQ(reg.ResultType, 5);
 
     EXPECT_EQ(call(builtin_atof, "(\"12abc\")"), 0);
     EXPECT_EQ(reg.ResultType, 6);
