@@ -31,16 +31,16 @@ std::string unbracketed(std::string_view text)
     return inner;
 }
 
-// A whole text read as a number with from_chars, which ignores the locale.
-template <typename Number>
-bool convert_whole(const std::string& text, Number& number)
+// The number that starts a text, as the C library's atof reads it: leading
+// white space, then the longest number there ("2.5V" is 2.5, "on" is 0).
+// from_chars ignores the locale.
+double leading_float(const std::string& text)
 {
     std::string digits = trim(text);
     if (!digits.empty() && digits.front() == '+') digits.erase(0, 1);
-    if (digits.empty()) return false;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, number);
-    return error == std::errc() && stop == end;
+    double number = 0.0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() ? number : 0.0;
 }
 
 }  // namespace
@@ -112,11 +112,7 @@ std::int64_t builtin_atof(Simulator& sim, std::string_view text)
     ValueRegisters& reg = sim.registers;
     reg.TextResult.clear();
     if (call.count > 0) evaluate_argument(sim, call.args[0]);
-    double value = 0.0;
-    if (!convert_whole(reg.TextResult, value)) {
-        report_error(sim, "katof: Bad Float Val convert " + reg.TextResult);
-        value = 0.0;
-    }
+    const double value = leading_float(reg.TextResult);
     reg.FloatResult = value;
     reg.ResultType = 6;
     return round_even32(value);

@@ -254,9 +254,15 @@ TEST_F(TextBuiltins, AtoiAndAtofConvertTexts)
     EXPECT_EQ(call(builtin_atol, "(\"1234567\")"), 1234567);
     EXPECT_EQ(reg.ResultType, 5);
 
-    EXPECT_EQ(call(builtin_atof, "(\"12abc\")"), 0);
+    // atof takes the number that starts the text, as the board's library does.
+    EXPECT_EQ(call(builtin_atof, "(\"12.5abc\")"), 12);
     EXPECT_EQ(reg.ResultType, 6);
-    EXPECT_EQ(errors(), std::vector<std::string>{"katof: Bad Float Val convert 12abc"});
+    EXPECT_DOUBLE_EQ(reg.FloatResult, 12.5);
+    call(builtin_atof, "(\"on\")");
+    EXPECT_DOUBLE_EQ(reg.FloatResult, 0.0);
+    call(builtin_atof, "(\" -1.5e2x\")");
+    EXPECT_DOUBLE_EQ(reg.FloatResult, -150.0);
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(TextBuiltins, DefinedDeclinesWhenMoreTextFollows)

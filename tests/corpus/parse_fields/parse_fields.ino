@@ -15,6 +15,11 @@ void setup() {
   Serial.println(atoi(badCmd));
   if (atoi(speedCmd) > 100 && atoi(badCmd) == 0) Serial.println("fast, no number");
   Serial.println(atoi("7") + atoi("35"));
+  char voltCmd[] = "4.75V";
+  float volts = atof(voltCmd);
+  Serial.println(volts * 2);
+  Serial.println(atof(badCmd));
+  Serial.println(atof(" -1.5e2x") + 1);
 }
 
 void loop() {
