@@ -9,7 +9,6 @@
 #include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace pinwright {
@@ -92,7 +91,7 @@ std::int64_t builtin_constrain(Simulator& sim, std::string_view text)
         reg.ResultType = 6;
         return truncate32(reg.FloatResult);
     }
-    reg.ResultType = std::max({integer_code(low.type), integer_code(high.type), integer_code(x.type)});
+    reg.ResultType = common_type(common_type(low.type, high.type), x.type);
     const std::int64_t value = cut32(x.value) < cut32(low.value)    ? low.value
                                : cut32(x.value) > cut32(high.value) ? high.value
                                                                     : x.value;

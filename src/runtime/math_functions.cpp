@@ -5,11 +5,11 @@
 
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -61,7 +61,7 @@ std::int64_t two_arguments(Simulator& sim, int member, const ArgSplit& call, dou
             return truncate32(reg.FloatResult);
         }
         const bool take_first = member == kMin ? first.value < second.value : first.value > second.value;
-        reg.ResultType = std::max(integer_code(first.type), integer_code(second.type));
+        reg.ResultType = common_type(first.type, second.type);
         return cut32(take_first ? first.value : second.value);
     }
     if (member == kPow) {
