@@ -183,12 +183,14 @@ void append_initialised_elements(Simulator& sim, const ArrayExtent& extent, int 
 void declare_char_text(Simulator& sim, const std::string& name, std::int64_t declared_size, int row,
                        const std::string& text, bool quoted)
 {
-    std::int64_t count = static_cast<std::int64_t>(text.size());
-    if (declared_size > 0 && declared_size < count) count = declared_size;
+    // As on the board: the declared size, or the text and its terminating 0;
+    // elements past the text hold 0.
+    const std::int64_t count = declared_size > 0 ? declared_size : static_cast<std::int64_t>(text.size()) + 1;
     if (!fits_in_row(sim, row, {name, count, 0})) return;
     const int flags = sim.registers.DeclFlags;
     for (std::int64_t k = 0; k < count; ++k) {
-        const int code = static_cast<unsigned char>(text[static_cast<std::size_t>(k)]);
+        const std::size_t at = static_cast<std::size_t>(k);
+        const int code = at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
         sim.registers.DeclFlags = flags;
         if (quoted) {
             declare_scalar(sim, element_name(name, k) + " = " + std::to_string(code), row);

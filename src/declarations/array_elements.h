@@ -58,7 +58,8 @@ void declare_elements(Simulator& sim, const ArrayExtent& extent, int row);
 void append_initialised_elements(Simulator& sim, const ArrayExtent& extent, int row,
                                  const ArrayInitialiser& init);
 
-// A char array from a string literal: one element per character, no terminating zero.
+// A char array from a string literal: one element per character, then zeros
+// up to the declared size (one terminating zero when the size is left open).
 void declare_char_text(Simulator& sim, const std::string& name, std::int64_t declared_size, int row,
                        const std::string& text, bool quoted);
 

@@ -8,6 +8,7 @@
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
+#include "runtime/math_builtins.h"
 
 #include <bitset>
 
@@ -50,11 +51,17 @@ std::int64_t arrow(Simulator& sim, std::string_view statement, std::string_view)
     return arrow_read(sim, statement);
 }
 
-// mod and fmod belong to the math functions; until those exist the entries
-// decline, so the text goes on to the later stages.
-std::int64_t math_function(Simulator& sim, std::string_view, std::string_view)
+// mod(a, b) and fmod(a, b), when the call is the whole text: "fmod(x, 2)"
+// also holds "mod", and "model" is no call at all.
+std::int64_t remainder_call(Simulator& sim, std::string_view statement, std::string_view name)
 {
-    return decline(sim);
+    const std::string text = cut_at_semicolon(statement);
+    if (!text.starts_with(name)) return decline(sim);
+    const std::string rest = trim(std::string_view(text).substr(name.size()));
+    if (rest.empty() || rest.front() != '(' || static_cast<std::size_t>(match_paren(rest)) != rest.size())
+        return decline(sim);
+    sim.registers.Declined = 0;
+    return name == "mod" ? builtin_mod(sim, text) : builtin_fmod(sim, text);
 }
 
 // Entries after this index bind more tightly than a conditional expression.
@@ -104,8 +111,8 @@ const std::array<OperatorPattern, kOperatorPatternCount> OperatorPatterns = {{
     {" not ", arith_operator},
     {"~", logic_operator},
     {"?", arith_operator},
-    {"mod", math_function},
-    {"fmod", math_function},
+    {"mod", remainder_call},
+    {"fmod", remainder_call},
 }};
 
 std::int64_t apply_operator_patterns(Simulator& sim, std::string_view statement)

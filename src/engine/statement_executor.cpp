@@ -99,7 +99,7 @@ Outcome two_statements(Simulator& sim, const std::string& s)
 }
 
 // One of the four built-in table scans.
-using TableScan = bool (*)(Simulator&, std::string_view, std::int64_t&);
+template <typename TableScan>
 Outcome table_scan(Simulator& sim, TableScan scan, const std::string& s)
 {
     std::int64_t result = 0;

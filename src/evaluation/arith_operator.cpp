@@ -9,6 +9,7 @@
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
 
@@ -272,14 +273,25 @@ std::int64_t float_mode(Simulator& sim, const Pieces& p, const Operand& l, const
     return value;
 }
 
-std::int64_t combine(Simulator& sim, const Pieces& p, std::string_view text)
+std::int64_t combine(Simulator& sim, Pieces p, std::string_view text)
 {
     const std::string_view op = p.op;
     // A missing left operand is 0 for a sign; ! and " not " have none.
     const bool unary = op == "!" || op == " not " || (p.left.empty() && (op == "-" || op == "+"));
     Operand l;
-    if (!unary) l = evaluate_operand(sim, p.left);
-    const Operand r = evaluate_operand(sim, p.right);
+    Operand r;
+    if (is_compound(op)) {
+        // "arr[k++] += v": v first, as C++ orders it; then the place, whose
+        // index runs once for both the read and the store.
+        const int level = sim.blocks.BlockLevel;
+        r = evaluate_operand(sim, p.right);
+        if (sim.blocks.BlockLevel != level) return -1;  // a sketch function runs first; the line comes back
+        p.left = element_name(sim, p.left);
+        l = evaluate_operand(sim, p.left);
+    } else {
+        if (!unary) l = evaluate_operand(sim, p.left);
+        r = evaluate_operand(sim, p.right);
+    }
     if (!unary && l.type == 7 && (op == "+" || op == "+=")) return string_mode(sim, p, l, r);
     if (l.floating || r.floating) return float_mode(sim, p, l, r, text);
     return integer_mode(sim, p, l, r, text);

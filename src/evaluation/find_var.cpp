@@ -118,9 +118,10 @@ std::int64_t define_value(Simulator& sim, const std::string& replacement)
     ValueRegisters& reg = sim.registers;
     const std::string text = trim(replacement);
     if (is_float(text) && !is_decimal(text)) {
+        const std::string number(without_float_suffix(text));
         char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        if (end != text.c_str() + text.size()) {
+        const double value = std::strtod(number.c_str(), &end);
+        if (end != number.c_str() + number.size()) {
             report_error(sim, "find_var: Bad Float Val convert " + text);
             return 0;
         }

@@ -7,6 +7,7 @@
 #include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/literals.h"
+#include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
 
@@ -18,15 +19,17 @@ std::int64_t step_variable(Simulator& sim, std::string_view statement, std::stri
 {
     ValueRegisters& reg = sim.registers;
     const std::string text = cut_at_semicolon(statement);
-    const Split split = split_at(op, text);
+    // Outside brackets: in "arr[i++]--" the "++" belongs to the index.
+    const Split split = find_outside(op, text);
     if (split.position == 0) return decline(sim);
     // With text on both sides (i++ + 1) the "+" pattern takes the text and
     // reads i++ as its operand.
     if (!split.before.empty() && !split.after.empty()) return decline(sim);
     const bool prefix = split.before.empty();
-    const std::string& variable = prefix ? split.after : split.before;
     // "a && n++": the operand is n++, for the pattern that binds more loosely.
-    if (!is_name(variable)) return decline(sim);
+    if (!is_name(prefix ? split.after : split.before)) return decline(sim);
+    // "arr[j--]++": the index runs once, for both the read and the store.
+    const std::string variable = element_name(sim, prefix ? split.after : split.before);
 
     const std::int64_t old_value = find_var(sim, variable);
     const int type = reg.ResultType;

@@ -127,7 +127,7 @@ bool is_underflow(const std::string& text)
 // Reads a float text into FloatResult; a failure is reported and gives 0.
 std::int64_t float_constant(Simulator& sim, std::string_view text)
 {
-    std::string digits(text);
+    std::string digits(without_float_suffix(text));
     // A space stands for the exponent's plus sign.
     for (std::string_view group : {"e ", "E "}) {
         const auto at = digits.find(group);
@@ -162,6 +162,15 @@ std::int64_t string_constant(Simulator& sim, std::string_view text)
 
 }  // namespace
 
+std::string_view without_float_suffix(std::string_view text)
+{
+    if (text.size() < 2 || (text.back() != 'f' && text.back() != 'F')) return text;
+    const std::string_view body = text.substr(0, text.size() - 1);
+    if (body.starts_with("0x") || body.starts_with("0X")) return text;
+    if (body.find_first_of(".eE") == std::string_view::npos) return text;
+    return body;
+}
+
 bool is_decimal(std::string_view text)
 {
     if (!starts_with_sign_or_digit(text) || !has_digit(text)) return false;
@@ -192,6 +201,7 @@ bool is_hex(std::string_view text)
 
 bool is_float(std::string_view text)
 {
+    text = without_float_suffix(text);
     if (text.empty() || !(text[0] == '-' || text[0] == '.' || is_digit(text[0]))) return false;
     if (!has_digit(text)) return false;
     std::string body(text);

@@ -13,6 +13,9 @@ bool is_decimal(std::string_view text);
 bool is_suffixed_decimal(std::string_view text);
 bool is_hex(std::string_view text);
 bool is_float(std::string_view text);
+// "1.0f", "2.f", "1e3F" without their float suffix; a text that is no float
+// by its point or exponent ("0x1F", "1F") keeps its last letter.
+std::string_view without_float_suffix(std::string_view text);
 bool is_binary_digits(std::string_view text);
 
 // Whether a trimmed text denotes a constant.

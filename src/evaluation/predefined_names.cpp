@@ -13,7 +13,7 @@ namespace pinwright {
 
 // Entries 25 and 29 repeat earlier names and are never reached; they stay so
 // that the table reads as the list it was written from.
-const std::array<PredefinedName, 51> PredefinedNames = {{
+const std::array<PredefinedName, 52> PredefinedNames = {{
     {"FALSE", 0, 0},
     {"TRUE", 1, 1},
     {"LOW", 0, 0},
@@ -65,6 +65,7 @@ const std::array<PredefinedName, 51> PredefinedNames = {{
     {"TOTAL_ANALOG_PINS", 8, 6},
     {"TOTAL_PINS", 54, 21},
     {"SIMULATING", 1, 1},
+    {"LED_BUILTIN", 13, 13},  // the on-board LED: pin 13 on every board offered
 }};
 
 namespace {

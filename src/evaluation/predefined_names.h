@@ -18,7 +18,7 @@ struct PredefinedName {
     double float_value = 0.0;
 };
 
-extern const std::array<PredefinedName, 51> PredefinedNames;
+extern const std::array<PredefinedName, 52> PredefinedNames;
 
 enum class PortRegister { Pin, Ddr, Port };
 

@@ -21,10 +21,26 @@ bool is_letter_or_digit(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// "atoi(t) * 2": the call's bracket closes before the text ends, so the call
+// is one operand of an expression. The operators split the text and bring the
+// bare call back here.
+bool call_is_an_operand(std::string_view rest)
+{
+    if (rest.empty() || rest.front() != '(') return false;
+    const std::size_t close = static_cast<std::size_t>(match_paren(rest));
+    if (close >= rest.size()) return false;
+    const std::string after = trim(rest.substr(close));
+    return !after.empty() && after != ";";
+}
+
 // Runs an entry: its handler, or the header test and "not yet supported"
 // when its library is not simulated yet. True when the statement was kept.
 bool run_entry(Simulator& sim, const BuiltinEntry& entry, std::string_view rest, std::int64_t& result)
 {
+    if (entry.form == EntryForm::Call && call_is_an_operand(rest)) {
+        sim.registers.Declined = 1;
+        return false;
+    }
     sim.registers.Declined = 0;
     if (entry.handler != nullptr) {
         result = entry.handler(sim, rest);
@@ -80,7 +96,7 @@ bool dispatch_library_object(Simulator& sim, std::string_view statement, std::in
     return false;
 }
 
-bool dispatch_statement_word(Simulator& sim, std::string_view statement, std::int64_t& result)
+const BuiltinEntry* dispatch_statement_word(Simulator& sim, std::string_view statement, std::int64_t& result)
 {
     for (const std::uint16_t k : index_of<StatementWords>().candidates(statement)) {
         const BuiltinEntry& entry = StatementWords[k];
@@ -94,36 +110,38 @@ bool dispatch_statement_word(Simulator& sim, std::string_view statement, std::in
                 continue;
             text = trim(rest);
         }
-        if (run_entry(sim, entry, text, result)) return true;
+        if (run_entry(sim, entry, text, result)) return &entry;
     }
-    return false;
+    return nullptr;
 }
 
-bool dispatch_value_function(Simulator& sim, std::string_view statement, std::int64_t& result)
+const BuiltinEntry* dispatch_value_function(Simulator& sim, std::string_view statement, std::int64_t& result)
 {
-    if (statement.empty() || statement.back() != ')') return false;
+    if (statement.empty() || statement.back() != ')') return nullptr;
     for (const std::uint16_t k : index_of<ValueFunctions>().candidates(statement)) {
         const BuiltinEntry& entry = ValueFunctions[k];
         if (!statement.starts_with(entry.name)) continue;
         const std::string rest = trim(statement.substr(entry.name.size()));
         // "delayMicroseconds(5)" is not "delay": a longer name goes on past it.
         if (!rest.empty() && static_cast<unsigned char>(rest.front()) > '0') continue;
-        if (run_entry(sim, entry, rest, result)) return true;
+        if (run_entry(sim, entry, rest, result)) return &entry;
     }
-    return false;
+    return nullptr;
 }
 
-bool dispatch_other_builtin(Simulator& sim, std::string_view statement, std::int64_t& result)
+const BuiltinEntry* dispatch_other_builtin(Simulator& sim, std::string_view statement, std::int64_t& result)
 {
     for (const std::uint16_t k : index_of<OtherBuiltins>().candidates(statement)) {
         const BuiltinEntry& entry = OtherBuiltins[k];
         if (!statement.starts_with(entry.name)) continue;
         const std::string rest = trim(statement.substr(entry.name.size())) + " ";
-        // The first name that starts the text without a call ends the scan.
-        if (rest.front() != '(' && k != 0) return false;
-        if (run_entry(sim, entry, rest, result)) return true;
+        // A longer name ("FORCE_INLINE" past "F") goes on to the later entries;
+        // the first name that starts the text without a call ends the scan.
+        if (k != 0 && (is_letter_or_digit(rest.front()) || rest.front() == '_')) continue;
+        if (rest.front() != '(' && k != 0) return nullptr;
+        if (run_entry(sim, entry, rest, result)) return &entry;
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace pinwright

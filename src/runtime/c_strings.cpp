@@ -13,6 +13,7 @@
 #include "evaluation/typed_stores.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <string>
 
 namespace pinwright {
@@ -30,16 +31,16 @@ std::string unbracketed(std::string_view text)
     return inner;
 }
 
-// A whole text read as a number with from_chars, which ignores the locale.
-template <typename Number>
-bool convert_whole(const std::string& text, Number& number)
+// The number that starts a text, as the C library's atof reads it: leading
+// white space, then the longest number there ("2.5V" is 2.5, "on" is 0).
+// from_chars ignores the locale.
+double leading_float(const std::string& text)
 {
     std::string digits = trim(text);
     if (!digits.empty() && digits.front() == '+') digits.erase(0, 1);
-    if (digits.empty()) return false;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, number);
-    return error == std::errc() && stop == end;
+    double number = 0.0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() ? number : 0.0;
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ std::int64_t builtin_strlen(Simulator& sim, std::string_view text)
     ValueRegisters& reg = sim.registers;
     reg.TextResult.clear();
     evaluate_argument(sim, unbracketed(text));
-    const auto length = static_cast<std::int64_t>(trim(reg.TextResult).size());
+    // Every character counts, spaces at either end too, as on the board.
+    const auto length = static_cast<std::int64_t>(reg.TextResult.size());
     reg.TextResult.clear();
     reg.ResultType = 4;
     return length;
@@ -81,18 +83,28 @@ std::int64_t builtin_strcpy(Simulator& sim, std::string_view text)
 std::int64_t builtin_strcat(Simulator&, std::string_view) { return -1; }
 std::int64_t builtin_memset(Simulator&, std::string_view) { return -1; }
 
-std::int64_t builtin_atoi(Simulator& sim, std::string_view text)
+namespace {
+
+// atoi and atol as the C library reads a text: leading white space, a sign,
+// then digits up to the first other character ("12abc" is 12, "abc" is 0).
+// The value wraps to the result's width: int is 16 bits on the board.
+std::int64_t text_to_integer(Simulator& sim, std::string_view text, int type)
 {
     const ArgSplit call = split_call(text);
     if (call.count == 0) return 0;
     ValueRegisters& reg = sim.registers;
     std::int64_t value = evaluate_argument(sim, call.args[0]);
-    if (reg.ResultType == 7) {
-        if (!convert_whole(reg.TextResult, value)) throw EvaluationFailure("atoi of a text that is no integer");
-        reg.ResultType = 4;
-    }
+    if (reg.ResultType != 7) return cut32(value);
+    value = std::strtoll(reg.TextResult.c_str(), nullptr, 10);
+    reg.ResultType = type;
+    if (type == 4) return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint64_t>(value)));
     return cut32(value);
 }
+
+}  // namespace
+
+std::int64_t builtin_atoi(Simulator& sim, std::string_view text) { return text_to_integer(sim, text, 4); }
+std::int64_t builtin_atol(Simulator& sim, std::string_view text) { return text_to_integer(sim, text, 5); }
 
 std::int64_t builtin_atof(Simulator& sim, std::string_view text)
 {
@@ -100,11 +112,7 @@ std::int64_t builtin_atof(Simulator& sim, std::string_view text)
     ValueRegisters& reg = sim.registers;
     reg.TextResult.clear();
     if (call.count > 0) evaluate_argument(sim, call.args[0]);
-    double value = 0.0;
-    if (!convert_whole(reg.TextResult, value)) {
-        report_error(sim, "katof: Bad Float Val convert " + reg.TextResult);
-        value = 0.0;
-    }
+    const double value = leading_float(reg.TextResult);
     reg.FloatResult = value;
     reg.ResultType = 6;
     return round_even32(value);

@@ -6,6 +6,7 @@
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
 
 #include <cstdint>
@@ -74,17 +75,27 @@ std::int64_t builtin_fmap(Simulator& sim, std::string_view text)
     return round_even32(result);
 }
 
+// The board's constrain is a macro: with a float among the three values the
+// comparison and the result are float.
 std::int64_t builtin_constrain(Simulator& sim, std::string_view text)
 {
-    sim.registers.Declined = 0;
+    ValueRegisters& reg = sim.registers;
+    reg.Declined = 0;
     const ArgSplit call = split_call(text);
     if (call.count != 3) return 0;
-    const std::int32_t low = int_argument(sim, call.args[1]);
-    const std::int32_t high = int_argument(sim, call.args[2]);
-    const std::int32_t x = int_argument(sim, call.args[0]);
-    if (high < x) return high;
-    if (x < low) return low;
-    return x;
+    const Operand low = evaluate_operand(sim, call.args[1]);
+    const Operand high = evaluate_operand(sim, call.args[2]);
+    const Operand x = evaluate_operand(sim, call.args[0]);
+    if (low.floating || high.floating || x.floating) {
+        reg.FloatResult = x.real < low.real ? low.real : (x.real > high.real ? high.real : x.real);
+        reg.ResultType = 6;
+        return truncate32(reg.FloatResult);
+    }
+    reg.ResultType = common_type(common_type(low.type, high.type), x.type);
+    const std::int64_t value = cut32(x.value) < cut32(low.value)    ? low.value
+                               : cut32(x.value) > cut32(high.value) ? high.value
+                                                                    : x.value;
+    return cut32(value);
 }
 
 }  // namespace pinwright

@@ -29,12 +29,24 @@ std::int64_t builtin_asin(Simulator& sim, std::string_view text);
 std::int64_t builtin_atan(Simulator& sim, std::string_view text);
 std::int64_t builtin_atan2(Simulator& sim, std::string_view text);
 
-// Logarithms, rounding, absolute float value
+// Float functions: logarithms, powers of e, rounding, absolute value,
+// angles, float classes
 std::int64_t builtin_log(Simulator& sim, std::string_view text);
 std::int64_t builtin_log10(Simulator& sim, std::string_view text);
+std::int64_t builtin_exp(Simulator& sim, std::string_view text);
+std::int64_t builtin_cbrt(Simulator& sim, std::string_view text);
 std::int64_t builtin_round(Simulator& sim, std::string_view text);
 std::int64_t builtin_floor(Simulator& sim, std::string_view text);
+std::int64_t builtin_ceil(Simulator& sim, std::string_view text);
+std::int64_t builtin_trunc(Simulator& sim, std::string_view text);
 std::int64_t builtin_fabs(Simulator& sim, std::string_view text);
+std::int64_t builtin_radians(Simulator& sim, std::string_view text);
+std::int64_t builtin_degrees(Simulator& sim, std::string_view text);
+std::int64_t builtin_hypot(Simulator& sim, std::string_view text);
+std::int64_t builtin_fmin(Simulator& sim, std::string_view text);
+std::int64_t builtin_fmax(Simulator& sim, std::string_view text);
+std::int64_t builtin_isnan(Simulator& sim, std::string_view text);
+std::int64_t builtin_isinf(Simulator& sim, std::string_view text);
 
 // Ranges
 std::int64_t builtin_map(Simulator& sim, std::string_view text);
@@ -85,6 +97,7 @@ std::int64_t builtin_sprintf(Simulator& sim, std::string_view text);
 std::int64_t builtin_dtostrf(Simulator& sim, std::string_view text);
 std::int64_t builtin_ltoa(Simulator& sim, std::string_view text);
 std::int64_t builtin_atoi(Simulator& sim, std::string_view text);
+std::int64_t builtin_atol(Simulator& sim, std::string_view text);
 std::int64_t builtin_atof(Simulator& sim, std::string_view text);
 
 // F, defined

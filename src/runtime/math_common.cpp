@@ -4,6 +4,7 @@
 
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/operators.h"
 #include "evaluation/typed_stores.h"
 
 #include <cmath>
@@ -44,10 +45,10 @@ std::int64_t round_even32(double value)
 
 double float_aware(Simulator& sim, std::string_view argument, bool with_double)
 {
-    const std::int64_t value = evaluate_argument(sim, argument);
-    const ValueRegisters& reg = sim.registers;
-    if (reg.ResultType == 6 || (with_double && reg.ResultType == 8)) return reg.FloatResult;
-    return static_cast<double>(cut32(value));
+    // A float constant such as PI counts as a float too.
+    const Operand op = evaluate_operand(sim, argument);
+    if (op.type == 6 || (with_double && op.type == 8) || (op.type == 18 && op.floating)) return op.real;
+    return static_cast<double>(cut32(op.value));
 }
 
 void store_integer(Simulator& sim, std::string_view target, std::int64_t value)

@@ -5,7 +5,9 @@
 
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
 
 #include <cmath>
@@ -16,8 +18,6 @@ namespace pinwright {
 namespace {
 
 enum MathsMember { kMin = 1, kMax, kAbs, kSqrt, kPow, kSq };
-
-bool is_float_type(int type) { return type == 6 || type == 8; }
 
 std::int64_t wrap_multiply(std::int64_t a, std::int64_t b)
 {
@@ -50,10 +50,19 @@ std::int64_t two_arguments(Simulator& sim, int member, const ArgSplit& call, dou
 {
     ValueRegisters& reg = sim.registers;
     if (member == kMin || member == kMax) {
-        const std::int64_t first = evaluate_argument(sim, call.args[0]);
-        const std::int64_t second = evaluate_argument(sim, call.args[1]);
-        const bool take_first = member == kMin ? first < second : first > second;
-        return cut32(take_first ? first : second);
+        // The board's min and max are macros: a float on either side makes
+        // the comparison and the result float.
+        const Operand first = evaluate_operand(sim, call.args[0]);
+        const Operand second = evaluate_operand(sim, call.args[1]);
+        if (first.floating || second.floating) {
+            const bool take_first = member == kMin ? first.real < second.real : first.real > second.real;
+            reg.FloatResult = take_first ? first.real : second.real;
+            reg.ResultType = 6;
+            return truncate32(reg.FloatResult);
+        }
+        const bool take_first = member == kMin ? first.value < second.value : first.value > second.value;
+        reg.ResultType = common_type(first.type, second.type);
+        return cut32(take_first ? first.value : second.value);
     }
     if (member == kPow) {
         const double fb = float_aware(sim, call.args[1]);
@@ -72,7 +81,8 @@ std::int64_t maths_function(Simulator& sim, int member, std::string_view text)
     const ArgSplit call = split_call(text);
     // "sqrt(x) + 1" is not a plain call: the operator takes it and comes back
     // here with the bare call.
-    const BracketCheck brackets = check_brackets(sim, text, '(', ')');
+    // The other built-ins' scan hands the text over with a space appended.
+    const BracketCheck brackets = check_brackets(sim, trim(text), '(', ')');
     if (brackets.balance != 0 || brackets.closes_early) {
         reg.Declined = 1;
         return 0;

@@ -19,7 +19,8 @@ std::int64_t truncate32(double value);
 std::int64_t round_even32(double value);
 
 // The argument's value as a double: FloatResult when the evaluation left a
-// float (or a double, when `with_double`), else the low 32 bits of the integer.
+// float, a float constant such as PI (or a double, when `with_double`), else
+// the low 32 bits of the integer.
 double float_aware(Simulator& sim, std::string_view argument, bool with_double = false);
 
 // An integer store that does not disturb the caller's ResultType; the value

@@ -19,10 +19,15 @@
 
 namespace pinwright {
 
+// A call ("atoi(t)") is a value that may stand inside a larger expression;
+// a word ("if", "return", "*") heads a statement of its own shape.
+enum class EntryForm { Call, Word };
+
 struct BuiltinEntry {
     std::string_view name;
     BuiltinHandler handler = nullptr;
     RequiredLibrary library = RequiredLibrary::None;
+    EntryForm form = EntryForm::Call;
 
     // An entry is known by its name.
     friend constexpr bool operator==(const BuiltinEntry& entry, std::string_view name) { return entry.name == name; }
@@ -106,30 +111,30 @@ inline constexpr std::array<LibraryObjectEntry, kLibraryObjectSlots> LibraryObje
 }};
 
 inline constexpr std::array<BuiltinEntry, 21> StatementWords = {{
-    {"else", else_statement},
-    {"if", if_statement},
-    {"while", while_statement},
-    {"for", for_statement},
-    {"}", close_block},
-    {"{", open_block},
-    {"continue", continue_statement},
-    {"switch", switch_statement},
-    {"break", break_statement},
+    {"else", else_statement, RequiredLibrary::None, EntryForm::Word},
+    {"if", if_statement, RequiredLibrary::None, EntryForm::Word},
+    {"while", while_statement, RequiredLibrary::None, EntryForm::Word},
+    {"for", for_statement, RequiredLibrary::None, EntryForm::Word},
+    {"}", close_block, RequiredLibrary::None, EntryForm::Word},
+    {"{", open_block, RequiredLibrary::None, EntryForm::Word},
+    {"continue", continue_statement, RequiredLibrary::None, EntryForm::Word},
+    {"switch", switch_statement, RequiredLibrary::None, EntryForm::Word},
+    {"break", break_statement, RequiredLibrary::None, EntryForm::Word},
     {"pulseIn", builtin_pulseIn},
     {"reserve", builtin_nothing},
-    {"return", return_statement},
+    {"return", return_statement, RequiredLibrary::None, EntryForm::Word},
     {"initialize", builtin_nothing},
     {"attachInterrupt", builtin_attachInterrupt},
     {"interrupts", builtin_interrupts},
     {"noInterrupts", builtin_noInterrupts},
     {"strlen", builtin_strlen},
-    {"do", do_statement},
-    {"goto", goto_statement},
+    {"do", do_statement, RequiredLibrary::None, EntryForm::Word},
+    {"goto", goto_statement, RequiredLibrary::None, EntryForm::Word},
     {"sizeof", builtin_sizeof},
     {"detachInterrupt", builtin_detachInterrupt},
 }};
 
-inline constexpr std::array<BuiltinEntry, 71> ValueFunctions = {{
+inline constexpr std::array<BuiltinEntry, 82> ValueFunctions = {{
     {"delay", builtin_delay},
     {"delayMicroseconds", builtin_delayMicroseconds},
     {"tone", builtin_tone},
@@ -201,10 +206,22 @@ inline constexpr std::array<BuiltinEntry, 71> ValueFunctions = {{
     {"digitalPinToInterrupt", builtin_digitalPinToInterrupt},
     {"floor", builtin_floor},
     {"fmap", builtin_fmap},
+    // The rest of the board's math: C library functions and Arduino macros.
+    {"ceil", builtin_ceil},
+    {"trunc", builtin_trunc},
+    {"exp", builtin_exp},
+    {"cbrt", builtin_cbrt},
+    {"hypot", builtin_hypot},
+    {"fmin", builtin_fmin},
+    {"fmax", builtin_fmax},
+    {"radians", builtin_radians},
+    {"degrees", builtin_degrees},
+    {"isnan", builtin_isnan},
+    {"isinf", builtin_isinf},
 }};
 
-inline constexpr std::array<BuiltinEntry, 46> OtherBuiltins = {{
-    {"FreqCounter::", nullptr, RequiredLibrary::FreqCounter},
+inline constexpr std::array<BuiltinEntry, 47> OtherBuiltins = {{
+    {"FreqCounter::", nullptr, RequiredLibrary::FreqCounter, EntryForm::Word},
     {"adjustTime", nullptr, RequiredLibrary::Time},
     {"IS_PIN_DIGITAL", builtin_IS_PIN_DIGITAL},
     {"PIN_TO_DIGITAL", builtin_PIN_TO_DIGITAL},
@@ -235,6 +252,7 @@ inline constexpr std::array<BuiltinEntry, 46> OtherBuiltins = {{
     {"log", builtin_log},
     {"F", builtin_F},
     {"atoi", builtin_atoi},
+    {"atol", builtin_atol},
     {"fabs", builtin_fabs},
     {"analogReadResolution", builtin_analogReadResolution},
     {"analogWriteResolution", builtin_analogWriteResolution},
@@ -243,8 +261,8 @@ inline constexpr std::array<BuiltinEntry, 46> OtherBuiltins = {{
     {"sleep_cpu", builtin_sleep_cpu},
     {"sleep_disable", builtin_sleep_disable},
     {"__attribute__", builtin_minus_one},
-    {"*", builtin_minus_one},
-    {"\\", builtin_continued_text},
+    {"*", builtin_minus_one, RequiredLibrary::None, EntryForm::Word},
+    {"\\", builtin_continued_text, RequiredLibrary::None, EntryForm::Word},
     {"pgm_read_byte", builtin_nothing},
     {"pgm_read_word", builtin_nothing},
     {"readPort", builtin_readPort},

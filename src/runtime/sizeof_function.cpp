@@ -1,5 +1,5 @@
 // sizeof: the byte size of a type word, a variable or an array, in the
-// sizes of the simulated board (int 2, long 4, float 8).
+// sizes of the simulated board (int 2, long 4, float 4).
 
 #include "runtime/math_builtins.h"
 
@@ -15,18 +15,25 @@ namespace pinwright {
 
 namespace {
 
+// By type code; float and double are both four bytes on the board.
 int size_of_type(int type)
 {
     switch (type) {
-    case 1:
-    case 2:
-    case 3:
-    case 12: return 1;
-    case 4:
-    case 10: return 2;
-    case 5:
-    case 11: return 4;
-    case 6: return 8;
+    case 1:   // boolean
+    case 2:   // byte
+    case 3:   // char
+    case 9:   // uint8_t
+    case 12:  // bool
+        return 1;
+    case 4:   // int
+    case 10:  // uint16_t
+    case 13:  // unsigned
+        return 2;
+    case 5:   // long
+    case 6:   // float
+    case 8:   // double
+    case 11:  // uint32_t
+        return 4;
     default: return 0;
     }
 }
@@ -86,6 +93,7 @@ std::int64_t builtin_sizeof(Simulator& sim, std::string_view text)
     std::int64_t value = 0;
     if (call.count == 1) {
         value = size_of_name(sim, t);
+        reg.CastType = 0;  // a type word read here names a size, not a cast
         reg.ResultType = 4;
         reg.TextResult.clear();
     } else {

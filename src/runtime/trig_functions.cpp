@@ -66,8 +66,8 @@ std::int64_t trig_function(Simulator& sim, int member, std::string_view text)
         y = one_argument(member, x);
     } else {
         const double x2 = float_aware(sim, call.args[1], true);
-        // The quotient keeps the result within -pi/2..pi/2, as the board does.
-        if (member == kAtan2) y = std::atan(x / x2);
+        // atan2(y, x) takes the quadrant from both signs: atan2(1, -1) is 3pi/4.
+        if (member == kAtan2) y = std::atan2(x, x2);
     }
     reg.FloatResult = y;
     reg.ResultType = 6;

@@ -432,8 +432,12 @@ TEST(DeclareArray, ElementsAndTheirValues)
         {"int h[][2] = {1, 2, 3};", {{"h[0][0]", 1}, {"h[0][1]", 2}, {"h[1][0]", 3}, {"h[1][1]", 0}},
          "h[2][0]", kIntRow},
         {"byte e[2][2];", {{"e[0][0]", 0}, {"e[0][1]", 0}, {"e[1][0]", 0}, {"e[1][1]", 0}}, "e[2][0]", kByteRow},
-        {"char s[] = \"abc\";", {{"s[0]", 97}, {"s[1]", 98}, {"s[2]", 99}}, "s[3]", kCharRow},
-        {"char t[10] = \"hi\";", {{"t[0]", 'h'}, {"t[1]", 'i'}}, "t[2]", kCharRow},
+        // A text fills its array as on the board: the terminating zero, or zeros to the declared size.
+        {"char s[] = \"abc\";", {{"s[0]", 97}, {"s[1]", 98}, {"s[2]", 99}, {"s[3]", 0}}, "s[4]", kCharRow},
+        {"char t[10] = \"hi\";",
+         {{"t[0]", 'h'}, {"t[1]", 'i'}, {"t[2]", 0}, {"t[3]", 0}, {"t[4]", 0}, {"t[5]", 0}, {"t[6]", 0},
+          {"t[7]", 0}, {"t[8]", 0}, {"t[9]", 0}},
+         "t[10]", kCharRow},
         {"char u[2] = \"abc\";", {{"u[0]", 'a'}, {"u[1]", 'b'}}, "u[2]", kCharRow},
         {"char v[] = {'x', 'y'};", {{"v[0]", 'x'}, {"v[1]", 'y'}}, "v[2]", kCharRow},
         {"int w[2], x[1];", {{"w[0]", 0}, {"w[1]", 0}, {"x[0]", 0}}, "x[1]", kIntRow},
@@ -584,7 +588,7 @@ TEST_F(DeclarationsTest, LongCharTextFillsTheRowNoFurther)
     declare("char s[] = \"abcd\";");
     EXPECT_EQ(sim.variables.EntryCount(kCharRow), kMaxRowEntries - 2);
     ASSERT_EQ(host.errors.size(), 1u);
-    EXPECT_EQ(host.errors[0].message, "Sketch Error - more than 15000 char variables, cannot declare s[4]");
+    EXPECT_EQ(host.errors[0].message, "Sketch Error - more than 15000 char variables, cannot declare s[5]");
 }
 
 TEST_F(DeclarationsTest, MembersOfStructureArrayElements)

@@ -112,6 +112,7 @@ TEST_F(FindVarTest, DefinesReadTheirReplacement)
     make_define("ALIAS", "LED");
     make_define("SUM", "(2 + 3)");
     make_define("MASK", "0x0F");
+    make_define("GAIN", "-1.5e-1f");
 
     new_step();
     EXPECT_EQ(find_var(sim, "LED"), 13);
@@ -122,6 +123,9 @@ TEST_F(FindVarTest, DefinesReadTheirReplacement)
     EXPECT_EQ(find_var(sim, "ALIAS"), 13);
     EXPECT_EQ(find_var(sim, "SUM"), 5);
     EXPECT_EQ(find_var(sim, "MASK"), 15);
+    find_var(sim, "GAIN");
+    EXPECT_EQ(reg.ResultType, 6);
+    EXPECT_DOUBLE_EQ(reg.FloatResult, -0.15);
     EXPECT_EQ(eval("LED * 2"), 26);
     EXPECT_TRUE(errors().empty());
 }
@@ -214,6 +218,11 @@ TEST_F(FindVarTest, PredefinedNamesAndConstants)
 {
     EXPECT_EQ(find_var(sim, "HIGH"), 1);
     EXPECT_EQ(reg.ResultType, 18);
+    // The board's LED pin, on every board offered.
+    EXPECT_EQ(find_var(sim, "LED_BUILTIN"), 13);
+    sim.board.kind = BoardKind::Mega;
+    EXPECT_EQ(find_var(sim, "LED_BUILTIN"), 13);
+    sim.board.kind = BoardKind::Uno;
     EXPECT_EQ(find_var(sim, "0x1F"), 31);
     EXPECT_EQ(reg.ValueFlags, 16);
     find_var(sim, "D99");

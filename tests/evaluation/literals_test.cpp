@@ -50,7 +50,13 @@ TEST(LiteralShapes, EachTestAcceptsItsOwnShape) {
         {"-.5", false, false, false, true},
         {"1..2", false, false, false, true},
         {".", false, false, false, false},
-        {"1.5f", false, false, false, false},
+        // A float suffix needs a point or an exponent before it.
+        {"1.5f", false, false, false, true},
+        {"2.f", false, false, false, true},
+        {"3.0F", false, false, false, true},
+        {"1e3f", false, false, false, true},
+        {"1f", false, false, false, false},
+        {"1.5ff", false, false, false, false},
         {"1-5", false, false, false, false},
         {"x1", false, false, false, false},
     };
@@ -175,6 +181,8 @@ TEST(GetConstant, ReadsFloats) {
         {"1.5e-3", 0.0015, 0}, {"1E+5", 100000.0, 100000}, {"1e 5", 100000.0, 100000},
         {"2.5", 2.5, 2}, {"-2.5", -2.5, -2}, {".5", 0.5, 0}, {"-.25", -0.25, 0},
         {"3.", 3.0, 3}, {"1e-400", 0.0, 0}, {"1e300", 1e300, kMax}, {"-1e300", -1e300, kMin},
+        {"1.0f", 1.0, 1}, {"2.f", 2.0, 2}, {"3.0F", 3.0, 3}, {"-0.25f", -0.25, 0}, {"1.5e-3F", 0.0015, 0},
+        {"1e3", 1000.0, 1000},
     };
     for (const Case& c : cases) {
         HeadlessHost host;

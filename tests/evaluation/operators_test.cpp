@@ -349,6 +349,51 @@ TEST_F(OperatorsTest, CompoundAssignmentsStoreTheirResult)
     EXPECT_EQ(errors(), std::vector<std::string>{"Sketch Error - divide by zero"});
 }
 
+// An index with a side effect runs once: "arr[k++] += 10" reads and stores
+// arr[0] and leaves k at 1.
+TEST_F(OperatorsTest, IndexSideEffectsRunOnce)
+{
+    struct SideCase {
+        const char* text;
+        const char* element;  // the element changed
+        std::int64_t stored;
+        std::int64_t k;  // the index variable afterwards
+    };
+    const SideCase cases[] = {
+        {"arr[k++] += 10;", "arr[0]", 11, 1},
+        {"arr[k++] = 7;", "arr[0]", 7, 1},
+        {"arr[--k] *= 2;", "arr[2]", 6, 2},
+        {"arr[k--] -= 1;", "arr[3]", 3, 2},
+        {"arr[k--]++;", "arr[3]", 5, 2},
+        {"++arr[++k];", "arr[1]", 3, 1},
+        {"arr[k++]--;", "arr[2]", 2, 3},
+        {"total += arr[k++];", "total", 3, 3},
+        {"buf[k++] = 'A';", "buf[1]", 65, 2},
+    };
+    const std::int64_t starts[] = {0, 0, 3, 3, 3, 0, 2, 2, 1};
+    VariableEntry& k = make(kIntRow, "k");
+    VariableEntry& total = make(kIntRow, "total");
+    std::vector<VariableEntry*> arr;
+    for (int i = 0; i < 4; ++i) arr.push_back(&make(kIntRow, "arr[" + std::to_string(i) + "]"));
+    for (int i = 0; i < 3; ++i) make(kCharRow, "buf[" + std::to_string(i) + "]");
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const SideCase& c = cases[n];
+        SCOPED_TRACE(c.text);
+        for (int i = 0; i < 4; ++i) arr[static_cast<std::size_t>(i)]->Value = i + 1;
+        total.Value = 0;
+        k.Value = starts[n];
+        run(c.text);
+        EXPECT_EQ(var(c.element).Value, c.stored);
+        EXPECT_EQ(k.Value, c.k);
+    }
+    make_float("fa[1]", 1.5);
+    k.Value = 1;
+    run("fa[k++] += 1.25;");
+    EXPECT_DOUBLE_EQ(var("fa[1]").Float, 2.75);
+    EXPECT_EQ(k.Value, 2);
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(OperatorsTest, CompoundAssignmentsOfFloatsAndStrings)
 {
     run("f += 0.25;");

@@ -205,8 +205,10 @@ TEST_F(Dispatch, OtherBuiltinsStopAtTheFirstNameWithoutACall)
     EXPECT_FALSE(dispatch_other_builtin(sim, "atan2x(1)", result));
     EXPECT_FALSE(dispatch_other_builtin(sim, "NOPE(1)", result));
     EXPECT_FALSE(dispatch_other_builtin(sim, "Foo(3)", result));
-    // "F" comes first and is not followed by "(": the scan ends before FORCE_INLINE.
-    EXPECT_FALSE(dispatch_other_builtin(sim, "FORCE_INLINE()", result));
+    // "F" comes first, but FORCE_INLINE is a longer name: the scan goes on to it.
+    // A name followed by anything but a call ends the scan: "atan2 = 3" never reaches atan.
+    EXPECT_NE(dispatch_other_builtin(sim, "FORCE_INLINE()", result), nullptr);
+    EXPECT_FALSE(dispatch_other_builtin(sim, "atan2 = 3", result));
     EXPECT_TRUE(host.errors.empty());
     // FreqCounter:: needs no bracket after it.
     include("<FreqCounter.h>");
@@ -231,6 +233,48 @@ TEST_F(Dispatch, EveryEntryWithoutAHandlerSaysSo)
     check(StatementWords, dispatch_statement_word, "(1)");
     check(ValueFunctions, dispatch_value_function, "(1)");
     check(OtherBuiltins, dispatch_other_builtin, "(1)");
+}
+
+// Each handler of the name tables is reached by a call of its own name: no
+// earlier entry takes the call first, and the handler keeps a plain call.
+// Words (control flow, "*", the backslash) head statements of other shapes and have
+// tests of their own.
+TEST_F(Dispatch, EveryHandlerIsReachedByACallOfItsName)
+{
+    include_everything();
+    const auto check = [&](const auto& table, auto scan) {
+        for (const BuiltinEntry& entry : table) {
+            if (entry.handler == nullptr || entry.form != EntryForm::Call) continue;
+            const std::string statement = std::string(entry.name) + "(1)";
+            EXPECT_EQ(scan(sim, statement, result), &entry) << statement;
+        }
+    };
+    check(StatementWords, dispatch_statement_word);
+    check(ValueFunctions, dispatch_value_function);
+    check(OtherBuiltins, dispatch_other_builtin);
+}
+
+// "atoi(t) * 2": a call whose bracket closes before the text ends is an
+// operand, left to the operators; a word's statement is not.
+TEST_F(Dispatch, CallsFollowedByMoreTextAreLeftToTheOperators)
+{
+    const struct { const char* statement; decltype(&dispatch_value_function) scan; } operands[] = {
+        {"strlen(s) + 1", dispatch_statement_word},
+        {"pulseIn(7, HIGH) / 58", dispatch_statement_word},
+        {"map(v, 0, 1023, 0, 255) + (1)", dispatch_value_function},
+        {"random(10) + random(5)", dispatch_value_function},
+        {"atoi(t) * 2", dispatch_other_builtin},
+        {"fabs(x) + 1", dispatch_other_builtin},
+        {"round(x)*(2)", dispatch_other_builtin},
+    };
+    for (const auto& o : operands) {
+        EXPECT_EQ(o.scan(sim, o.statement, result), nullptr) << o.statement;
+        EXPECT_EQ(sim.registers.Declined, 1) << o.statement;
+    }
+    EXPECT_TRUE(host.errors.empty());
+    // A trailing ";" still leaves a plain call; "*(p) = 5" is a word's statement.
+    EXPECT_NE(dispatch_other_builtin(sim, "nop();", result), nullptr);
+    EXPECT_NE(dispatch_other_builtin(sim, "*(p) = 5", result), nullptr);
 }
 
 TEST_F(Dispatch, ScansClearDeclinedAndLeaveItWhenEveryHandlerDeclines)

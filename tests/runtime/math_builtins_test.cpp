@@ -30,20 +30,31 @@ TEST_F(MathBuiltins, FloatResultsCarryTheExactValueAndTruncatedInteger)
         {builtin_sin, "(0)", 0, 0.0},
         {builtin_atan, "(1)", 0, std::numbers::pi / 4},
         {builtin_atan2, "(1, 1)", 0, std::numbers::pi / 4},
-        {builtin_atan2, "(1, -1)", 0, -std::numbers::pi / 4},
+        {builtin_atan2, "(1, -1)", 2, 3 * std::numbers::pi / 4},
+        {builtin_atan2, "(-1, -1)", -2, -3 * std::numbers::pi / 4},
         {builtin_atan2, "(1)", 0, std::numbers::pi / 4},
         {builtin_cos, "(1, 2)", 0, 0.0},
         {builtin_acos, "(1)", 0, 0.0},
         {builtin_asin, "(-1)", -1, -std::numbers::pi / 2},
         {builtin_log10, "(1000)", 3, 3.0},
         {builtin_log, "(1)", 0, 0.0},
-        {builtin_round, "(2.5)", 2, 2.0},
-        {builtin_round, "(3.5)", 3, 4.0},
-        {builtin_round, "(7)", 7, 7.0},
-        {builtin_floor, "(-2.5)", -2, -2.0},
+        {builtin_floor, "(-2.5)", -3, -3.0},
         {builtin_floor, "(2.7)", 2, 2.0},
+        {builtin_ceil, "(2.1)", 3, 3.0},
+        {builtin_ceil, "(-2.5)", -2, -2.0},
+        {builtin_trunc, "(-2.7)", -2, -2.0},
         {builtin_fabs, "(-2.5)", 2, 2.5},
-        {builtin_fabs, "(-7)", -7, 7.0},
+        {builtin_fabs, "(-7)", 7, 7.0},
+        {builtin_exp, "(1)", 2, std::numbers::e},
+        {builtin_cbrt, "(27)", 3, 3.0},
+        {builtin_radians, "(180)", 3, std::numbers::pi},
+        {builtin_degrees, "(PI)", 180, 180.0},
+        {builtin_degrees, "(HALF_PI)", 90, 90.0},
+        {builtin_sin, "(HALF_PI)", 1, 1.0},
+        {builtin_hypot, "(3, 4)", 5, 5.0},
+        {builtin_fmin, "(2.5, -1.25)", -1, -1.25},
+        {builtin_fmax, "(2.5, -1.25)", 2, 2.5},
+        {builtin_fmax, "(1)", 0, 0.0},
         {builtin_fmap, "(512, 0, 1023, 0.0, 5.0)", 3, 2.5024437927663734},
         {builtin_fmap, "(5, 3, 3, 0.0, 1.0)", 0, 0.0},
         {builtin_fmap, "(1, 2)", 0, 0.0},
@@ -59,6 +70,37 @@ TEST_F(MathBuiltins, FloatResultsCarryTheExactValueAndTruncatedInteger)
         EXPECT_EQ(reg.Declined, 0) << c.text;
     }
     EXPECT_TRUE(errors().empty());
+}
+
+// The board's round is a macro: halves go away from zero, the result is a long.
+TEST_F(MathBuiltins, RoundHalvesAwayFromZeroAndGivesALong)
+{
+    const struct { const char* text; std::int64_t value; } cases[] = {
+        {"(2.5)", 3}, {"(3.5)", 4}, {"(-2.5)", -3}, {"(2.49)", 2}, {"(-0.5)", -1}, {"(7)", 7}, {"(-7)", -7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(call(builtin_round, c.text), c.value) << c.text;
+        EXPECT_EQ(reg.ResultType, 5) << c.text;
+        EXPECT_DOUBLE_EQ(reg.FloatResult, static_cast<double>(c.value)) << c.text;
+    }
+}
+
+// min, max and constrain are macros on the board: one float among the values
+// makes the comparison and the result float.
+TEST_F(MathBuiltins, MinMaxAndConstrainOfFloatsStayFloat)
+{
+    const struct { BuiltinHandler handler; const char* text; double result; } cases[] = {
+        {builtin_min, "(2.5, 3)", 2.5},  {builtin_max, "(2, 3.75)", 3.75},       {builtin_min, "(-0.5, -0.25)", -0.5},
+        {builtin_constrain, "(2.7, 0.0, 1.5)", 1.5}, {builtin_constrain, "(-3, 0.5, 10)", 0.5},
+        {builtin_constrain, "(0.75, 0, 1)", 0.75},
+    };
+    for (const auto& c : cases) {
+        call(c.handler, c.text);
+        EXPECT_EQ(reg.ResultType, 6) << c.text;
+        EXPECT_DOUBLE_EQ(reg.FloatResult, c.result) << c.text;
+    }
+    EXPECT_EQ(call(builtin_max, "(300, 2)"), 300);
+    EXPECT_EQ(reg.ResultType, 4);
 }
 
 struct IntegerCase {
@@ -94,6 +136,9 @@ TEST_F(MathBuiltins, IntegerResultsFollowThirtyTwoBitArithmetic)
         {builtin_mod, "mod(-7, 3)", -1},
         {builtin_mod, "mod(7, -1)", 0},
         {builtin_mod, "mod(4294967301, 4294967296)", 5},
+        {builtin_isnan, "(1.5)", 0},
+        {builtin_isinf, "(1e300 * 1e300)", 1},
+        {builtin_isinf, "(2)", 0},
     };
     for (const IntegerCase& c : cases) EXPECT_EQ(call(c.handler, c.text), c.value) << c.text;
     EXPECT_TRUE(errors().empty());
@@ -155,6 +200,46 @@ TEST_F(MathBuiltins, CallsFollowedByMoreTextAreDeclined)
     EXPECT_EQ(reg.Declined, 0);
 }
 
+// A call followed by an operator is one operand: the scans decline it, the
+// operator splits the text and the bare call comes back to its handler.
+TEST_F(MathBuiltins, OperatorsAfterACallAreApplied)
+{
+    for (int k = 0; k < 5; ++k) make(kIntRow, "a[" + std::to_string(k) + "]", k);
+    const struct { const char* text; std::int64_t value; } integers[] = {
+        {"strlen(\"hello\") + 1", 6},
+        {"2 * strlen(\"hello\")", 10},
+        {"atoi(\"21\") * 2", 42},
+        {"map(512, 0, 1023, 0, 255) + 1", 128},
+        {"map(512, 0, 1023, 0, 255) + (1)", 128},
+        {"min(7, 2) * 2", 4},
+        {"abs(3 - 10) > 3", 1},
+        {"constrain(150, 0, 100) / (10)", 10},
+        {"sizeof(a) / sizeof(a[0])", 5},
+        {"sizeof(float) + sizeof(double)", 8},
+        {"sizeof(int) * 3", 6},
+        {"round(2.5) * 10", 30},
+        {"digitalRead(2) == LOW", 1},
+        {"bitRead(5, 2) + bitRead(5, 0)", 2},
+        {"mod(-7, 3) * 2", -2},
+        {"mod(7, 3)", 1},
+    };
+    for (const auto& c : integers) {
+        EXPECT_EQ(eval(c.text), c.value) << c.text;
+        EXPECT_NE(reg.ResultType, 6) << c.text;
+    }
+    const struct { const char* text; double real; } floats[] = {
+        {"fabs(-2.5) + 1", 3.5}, {"sqrt(16) + 1", 5.0}, {"floor(7.9) / 2", 3.5},
+        {"fmod(370, 360) + 1", 11.0}, {"ceil(2.2) * 2", 6.0}, {"sin(0) + cos(0) * 2", 2.0},
+        {"fmod(-7.5, 2)", -1.5}, {"radians(90) * 2", std::numbers::pi},
+    };
+    for (const auto& c : floats) {
+        eval(c.text);
+        EXPECT_EQ(reg.ResultType, 6) << c.text;
+        EXPECT_DOUBLE_EQ(reg.FloatResult, c.real) << c.text;
+    }
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(MathBuiltins, WrongArgumentCountsReportTheirMessages)
 {
     call(builtin_min, "()");
@@ -185,9 +270,10 @@ TEST_F(MathBuiltins, ModByZeroFailsTheStatement)
     EXPECT_THROW(call(builtin_mod, "mod(7, 0)"), EvaluationFailure);
 }
 
-TEST_F(MathBuiltins, MapLeavesTheResultTypeOfX)
+// The board's map takes and gives longs.
+TEST_F(MathBuiltins, MapGivesALong)
 {
-    make(kLongRow, "x", 512);
+    make(kIntRow, "x", 512);
     EXPECT_EQ(call(builtin_map, "(x, 0, 1023, 0, 255)"), 127);
     EXPECT_EQ(reg.ResultType, 5);
 }

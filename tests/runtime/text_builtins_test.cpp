@@ -106,9 +106,9 @@ TEST_F(TextBuiltins, StringComparisonsAndTokens)
     EXPECT_EQ(reg.TextResult, "whole");
 }
 
-TEST_F(TextBuiltins, StrlenCountsTheTrimmedText)
+TEST_F(TextBuiltins, StrlenCountsEveryCharacter)
 {
-    EXPECT_EQ(call(builtin_strlen, "(\"  ab \")"), 2);
+    EXPECT_EQ(call(builtin_strlen, "(\"  ab \")"), 5);
     EXPECT_EQ(reg.ResultType, 4);
     EXPECT_TRUE(reg.TextResult.empty());
     make_string("s", "hello");
@@ -124,7 +124,9 @@ TEST_F(TextBuiltins, SizeofUsesTheBoardsTypeSizes)
     for (int k = 0; k < 5; ++k) make(kLongRow, "a[" + std::to_string(k) + "]", 0);
     make(kIntRow, "n", 0);
     const Case cases[] = {
-        {builtin_sizeof, "(int)", 2},       {builtin_sizeof, "(float)", 8},
+        {builtin_sizeof, "(int)", 2},       {builtin_sizeof, "(float)", 4},
+        {builtin_sizeof, "(double)", 4},    {builtin_sizeof, "(bool)", 1},
+        {builtin_sizeof, "(boolean)", 1},   {builtin_sizeof, "(unsigned)", 2},
         {builtin_sizeof, "(uint16_t)", 2},  {builtin_sizeof, "(uint8_t)", 1},
         {builtin_sizeof, "(char*)", 1},     {builtin_sizeof, "(volatile long)", 4},
         {builtin_sizeof, "(a)", 20},        {builtin_sizeof, "(a[0])", 4},
@@ -245,11 +247,22 @@ TEST_F(TextBuiltins, AtoiAndAtofConvertTexts)
     make(kCharRow, "c", 'A');
     EXPECT_EQ(call(builtin_atoi, "(c)"), 'A');
     EXPECT_EQ(call(builtin_atoi, "()"), 0);
-    EXPECT_THROW(call(builtin_atoi, "(\"x1\")"), EvaluationFailure);
+    // As the C library reads: digits up to the first other character, an int of 16 bits.
+    EXPECT_EQ(call(builtin_atoi, "(\"x1\")"), 0);
+    EXPECT_EQ(call(builtin_atoi, "(\" -12abc\")"), -12);
+    EXPECT_EQ(call(builtin_atoi, "(\"40000\")"), -25536);
+    EXPECT_EQ(call(builtin_atol, "(\"1234567\")"), 1234567);
+    EXPECT_EQ(reg.ResultType, 5);
 
-    EXPECT_EQ(call(builtin_atof, "(\"12abc\")"), 0);
+    // atof takes the number that starts the text, as the board's library does.
+    EXPECT_EQ(call(builtin_atof, "(\"12.5abc\")"), 12);
     EXPECT_EQ(reg.ResultType, 6);
-    EXPECT_EQ(errors(), std::vector<std::string>{"katof: Bad Float Val convert 12abc"});
+    EXPECT_DOUBLE_EQ(reg.FloatResult, 12.5);
+    call(builtin_atof, "(\"on\")");
+    EXPECT_DOUBLE_EQ(reg.FloatResult, 0.0);
+    call(builtin_atof, "(\" -1.5e2x\")");
+    EXPECT_DOUBLE_EQ(reg.FloatResult, -150.0);
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(TextBuiltins, DefinedDeclinesWhenMoreTextFollows)
