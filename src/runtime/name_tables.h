@@ -203,7 +203,7 @@ inline constexpr std::array<BuiltinEntry, 71> ValueFunctions = {{
     {"fmap", builtin_fmap},
 }};
 
-inline constexpr std::array<BuiltinEntry, 46> OtherBuiltins = {{
+inline constexpr std::array<BuiltinEntry, 48> OtherBuiltins = {{
     {"FreqCounter::", nullptr, RequiredLibrary::FreqCounter},
     {"adjustTime", nullptr, RequiredLibrary::Time},
     {"IS_PIN_DIGITAL", builtin_IS_PIN_DIGITAL},
@@ -222,6 +222,8 @@ inline constexpr std::array<BuiltinEntry, 46> OtherBuiltins = {{
     {"sprintf", builtin_sprintf},
     {"strcpy", builtin_strcpy},
     {"strcat", builtin_strcat},
+    {"strncpy", builtin_strncpy},
+    {"snprintf", builtin_snprintf},
     {"atof", builtin_atof},
     {"memset", builtin_memset},
     {"nop", builtin_nothing},

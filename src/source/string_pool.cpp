@@ -38,9 +38,10 @@ std::string pool_kind(Simulator& sim, const std::string& text, char quote,
     while (true) {
         const auto open = text.find(quote, from);
         if (open == std::string::npos) break;
-        auto close = text.find(quote, open + 1);
-        // An unclosed literal runs to the end of the text.
-        if (close == std::string::npos) close = text.size();
+        // An escaped quote stays in the literal; an unclosed one runs to the end of the text.
+        std::size_t close = open + 1;
+        while (close < text.size() && text[close] != quote) close += text[close] == '\\' ? 2 : 1;
+        close = std::min(close, text.size());
         const int slot = count;
         if (!store_literal(sim, slots, count, kind, text.substr(open + 1, close - open - 1)))
             break;
@@ -100,22 +101,12 @@ std::string restore_literals(const Simulator& sim, std::string text, bool chars,
 
 std::string pool_literals(Simulator& sim, std::string_view text)
 {
-    // Most statements hold no literal at all: nothing to unescape or pool.
+    // Most statements hold no literal at all: nothing to pool.
     if (std::none_of(text.begin(), text.end(), [](char c) { return c == '"' || c == '\''; }))
         return std::string(text);
-    std::string unescaped;
-    unescaped.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"') {
-            unescaped += '\'';
-            ++i;
-        } else {
-            unescaped += text[i];
-        }
-    }
     auto& pool = sim.pool;
     const std::string strings =
-        pool_kind(sim, unescaped, '"', pool.strings, pool.StringCount, "zzzstr", "string");
+        pool_kind(sim, std::string(text), '"', pool.strings, pool.StringCount, "zzzstr", "string");
     return pool_kind(sim, strings, '\'', pool.chars, pool.CharCount, "zzzchar", "character");
 }
 
