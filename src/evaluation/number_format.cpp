@@ -58,7 +58,7 @@ std::string integer_text(std::int64_t value, int base)
 // The number a base text names: DEC, HEX, OCT, BIN or a number written out.
 std::optional<std::int64_t> named_base(const std::string& base)
 {
-    if (base == "dec") return 10;
+    if (base.empty() || base == "dec") return 10;
     if (base == "hex") return 16;
     if (base == "oct") return 8;
     if (base == "bin") return 2;

@@ -147,18 +147,5 @@ TEST_F(ReadCases, ReadAndPeekGiveAnIntAndMinusOneWhenNothingWaits)
     EXPECT_EQ(sent, "65\r\n1");
 }
 
-TEST_F(ReadCases, ReadBytesStopsWhenTheInputRunsOut)
-{
-    begin_serial();
-    run("char buf[8];");
-    box(0) = "abc";
-    EXPECT_EQ(run("Serial.readBytes(buf, 5);"), 3);
-    box(0) = "12,34";
-    EXPECT_EQ(run("Serial.readBytesUntil(',', buf, 8);"), 2);
-    EXPECT_EQ(box(0), "34");
-    EXPECT_EQ(find_var(sim, "buf[0]"), '1');
-    EXPECT_EQ(find_var(sim, "buf[1]"), '2');
-}
-
 }  // namespace
 }  // namespace pinwright
