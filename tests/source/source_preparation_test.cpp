@@ -73,6 +73,8 @@ TEST_F(SourcePreparation, PoolLiteralsReplacesStringsAndCharacters)
         // An escaped quote stays in the literal, for the printer to resolve.
         {"s = \"say \\\"hi\\\"\";", "s = zzzstr[0];", {"say \\\"hi\\\""}, {}},
         {"c = '\\'';", "c = zzzchar[0];", {}, {"\\'"}},
+        // A quote of the other kind belongs to the literal it stands in.
+        {"f('\"', \"it's\", '\"')", "f(zzzchar[0], zzzstr[0], zzzchar[1])", {"it's"}, {"\"", "\""}},
         {"n = '\\n';", "n = zzzchar[0];", {}, {"\\n"}},
         {"x = 1;", "x = 1;", {}, {}},
         {"s = \"open", "s = zzzstr[0]", {"open"}, {}},
