@@ -46,12 +46,13 @@ bool convert_whole(const std::string& text, Number& number)
 
 }  // namespace
 
+// The bytes the text stands for on the board: escapes count once, spaces count.
 std::int64_t builtin_strlen(Simulator& sim, std::string_view text)
 {
     ValueRegisters& reg = sim.registers;
     reg.TextResult.clear();
     evaluate_argument(sim, unbracketed(text));
-    const auto length = static_cast<std::int64_t>(trim(reg.TextResult).size());
+    const auto length = static_cast<std::int64_t>(unescaped_bytes(reg.TextResult).size());
     reg.TextResult.clear();
     reg.ResultType = 4;
     return length;

@@ -106,9 +106,10 @@ TEST_F(TextBuiltins, StringComparisonsAndTokens)
     EXPECT_EQ(reg.TextResult, "whole");
 }
 
-TEST_F(TextBuiltins, StrlenCountsTheTrimmedText)
+TEST_F(TextBuiltins, StrlenCountsTheBytesOfTheText)
 {
-    EXPECT_EQ(call(builtin_strlen, "(\"  ab \")"), 2);
+    EXPECT_EQ(call(builtin_strlen, "(\"  ab \")"), 5);  // spaces count, as on the board
+    EXPECT_EQ(call(builtin_strlen, "(\"a\\tb\")"), 3);  // an escape is one byte
     EXPECT_EQ(reg.ResultType, 4);
     EXPECT_TRUE(reg.TextResult.empty());
     make_string("s", "hello");

@@ -9,5 +9,7 @@ void setup() {
   Serial.println("it's");
   String s = "He said \"no\"";
   Serial.println(s);
+  Serial.println(strlen("  ab "));
+  Serial.println(strlen("a\tb\\"));
 }
 void loop() {}
