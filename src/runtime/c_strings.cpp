@@ -4,6 +4,7 @@
 #include "runtime/math_internal.h"
 #include "runtime/char_array_writes.h"
 
+#include "declarations/variable_table.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
@@ -11,7 +12,6 @@
 #include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
-#include "declarations/variable_table.h"
 
 #include <algorithm>
 #include <charconv>

@@ -7,9 +7,8 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
-#include "evaluation/text_scanners.h"
 #include "evaluation/literals.h"
-#include "runtime/serial_input.h"
+#include "evaluation/text_scanners.h"
 #include "runtime/serial_state.h"
 #include "source/string_pool.h"
 
