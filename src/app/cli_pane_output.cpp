@@ -4,25 +4,37 @@
 
 namespace pinwright::cli {
 
-PaneOutput::PaneOutput(const Simulator& sim, bool all_panes, std::FILE* out)
-    : sim_(sim), all_panes_(all_panes), out_(out), printed_(kPortPanes, 0)
+SerialStream::SerialStream(bool raw, std::FILE* out) : raw_(raw), out_(out) {}
+
+void SerialStream::put(unsigned char byte)
 {
+    if (!raw_) {
+        if (held_return_ && byte != '\n') std::fputc('\r', out_);
+        held_return_ = byte == '\r';
+        if (held_return_) return;
+    }
+    std::fputc(byte, out_);
+    if (byte == '\n') std::fflush(out_);
 }
+
+void SerialStream::finish()
+{
+    if (held_return_) std::fputc('\r', out_);
+    held_return_ = false;
+    std::fflush(out_);
+}
+
+PaneOutput::PaneOutput(const Simulator& sim, std::FILE* out) : sim_(sim), out_(out), printed_(kPortPanes, 0) {}
 
 bool PaneOutput::follows(int index) const
 {
-    if (all_panes_) return sim_.panes.pane[static_cast<std::size_t>(index)].PaneUsed ||
-                           !sim_.panes.pane[static_cast<std::size_t>(index)].lines.empty();
-    return index == sim_.serial.PortPaneOfSerial[0];
+    const PortPane& pane = sim_.panes.pane[static_cast<std::size_t>(index)];
+    return pane.PaneUsed || !pane.lines.empty();
 }
 
 void PaneOutput::print_line(int index, const std::string& line)
 {
-    if (all_panes_)
-        std::fprintf(out_, "%s: %s\n", sim_.panes.pane[static_cast<std::size_t>(index)].caption.c_str(),
-                     line.c_str());
-    else
-        std::fprintf(out_, "%s\n", line.c_str());
+    std::fprintf(out_, "%s: %s\n", sim_.panes.pane[static_cast<std::size_t>(index)].caption.c_str(), line.c_str());
 }
 
 void PaneOutput::flush_complete_lines()

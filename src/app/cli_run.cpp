@@ -84,7 +84,12 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     }
     if (!apply_inputs(sim, options, err)) return kExitUsage;
 
-    PaneOutput output(sim, options.all_panes, out);
+    SerialStream stream(options.raw, out);
+    PaneOutput panes(sim, out);
+    if (!options.all_panes)
+        sim.on_serial_byte([&stream](int member, unsigned char byte) {
+            if (member == 0) stream.put(byte);
+        });
     RunOutcome outcome;
     const auto started = std::chrono::steady_clock::now();
     if (host.errors.empty()) {
@@ -93,13 +98,13 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
         budget.micros = options.ms < 0 ? -1 : options.ms * 1000;
         budget.after_step = [&] {
             hold_pin_levels(sim, options.pins);
-            output.flush_complete_lines();
+            if (options.all_panes) panes.flush_complete_lines();
         };
         outcome = run_headless(sim, budget);
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
-    output.finish();
-    std::fflush(out);
+    if (options.all_panes) panes.finish();
+    stream.finish();
     print_errors(host, err);
     if (options.stats) print_stats(sim, outcome, wall.count(), err);
     for (const std::string& name : options.prints) print_variable(sim, name, out);

@@ -29,6 +29,7 @@ struct RunOptions {
     std::vector<PinSetting> pins;
     std::optional<std::string> serial_in;
     bool all_panes = false;         // "--panes": every used pane, lines prefixed by its caption
+    bool raw = false;               // "--raw": Serial's CR LF kept as sent
     std::string trace_file;
     bool stats = false;
 };

@@ -84,6 +84,8 @@ std::optional<RunOptions> parse_run_options(const std::vector<std::string>& args
             options.trace_file = args[++i];
         } else if (arg == "--panes") {
             options.all_panes = true;
+        } else if (arg == "--raw") {
+            options.raw = true;
         } else if (arg == "--stats") {
             options.stats = true;
         } else if (!arg.starts_with("--") && options.sketch.empty()) {

@@ -33,8 +33,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pinwright {
+
+// A byte a serial object sends, in the order the board sends it; `member`
+// is the serial object (0 for Serial, see SerialState).
+using SerialByteObserver = std::function<void(int member, unsigned char byte)>;
 
 class Simulator {
 public:
@@ -99,6 +104,16 @@ public:
     // (texts the executor passes on to itself are not shown again).
     std::function<void(std::string_view)> statement_observer;
     int pooled_depth = 0;
+
+private:
+    std::vector<SerialByteObserver> serial_byte_observers_;
+
+public:
+
+    // Every byte a serial object writes reaches each observer, one call per
+    // byte: the runner's output, the trace and the desktop listen here.
+    void on_serial_byte(SerialByteObserver observer);
+    void send_serial_byte(int member, unsigned char byte);
 
     void set_window_title(const std::string& title);
     std::string resolve_path(const std::string& name) const;

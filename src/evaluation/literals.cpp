@@ -346,6 +346,34 @@ int escape_value(char letter)
     return static_cast<unsigned char>(c);
 }
 
+std::string unescaped_bytes(std::string_view text)
+{
+    std::string bytes;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        int code = static_cast<unsigned char>(text[at]);
+        if (code == '\\' && at + 1 < text.size()) {
+            const char letter = text[++at];
+            if (letter >= '0' && letter <= '7') {
+                // Up to three octal digits, as in C.
+                code = 0;
+                for (int digits = 0; digits < 3 && at < text.size() && text[at] >= '0' && text[at] <= '7'; ++digits)
+                    code = code * 8 + (text[at++] - '0');
+                --at;
+            } else if (upper(letter) == 'X') {
+                code = 0;
+                for (int digits = 0; digits < 2 && at + 1 < text.size() && hex_digit(text[at + 1]) >= 0; ++digits)
+                    code = code * 16 + hex_digit(text[++at]);
+            } else {
+                code = escape_value(letter);
+            }
+        }
+        // A zero ends a C string wherever it stands.
+        if ((code & 0xFF) == 0) break;
+        bytes += static_cast<char>(code);
+    }
+    return bytes;
+}
+
 std::int64_t char_literal_value(std::string_view body)
 {
     if (body.empty()) return 0;

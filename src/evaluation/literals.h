@@ -3,6 +3,7 @@
 // character and string literals and the predefined names.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pinwright {
@@ -34,6 +35,9 @@ std::int64_t decimal_value(std::string_view text);
 // The value of the character after a backslash (any case): the escape
 // letters, a digit its own value, any other character its own code.
 int escape_value(char letter);
+// The bytes a literal's text stands for on the board: escapes resolved as
+// C resolves them, ending at the first zero byte.
+std::string unescaped_bytes(std::string_view text);
 // The code of a character literal given by the text after its opening quote
 // (a, a backslash escape such as \n or \x41, ...); a closing quote may follow.
 std::int64_t char_literal_value(std::string_view body);

@@ -4,6 +4,7 @@
 #include "runtime/math_internal.h"
 #include "runtime/char_array_writes.h"
 
+#include "declarations/variable_table.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
@@ -12,6 +13,7 @@
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -45,16 +47,25 @@ double leading_float(const std::string& text)
 
 }  // namespace
 
+// The bytes the text stands for on the board: escapes count once, spaces count.
 std::int64_t builtin_strlen(Simulator& sim, std::string_view text)
 {
     ValueRegisters& reg = sim.registers;
     reg.TextResult.clear();
     evaluate_argument(sim, unbracketed(text));
-    // Every character counts, spaces at either end too, as on the board.
-    const auto length = static_cast<std::int64_t>(reg.TextResult.size());
+    const auto length = static_cast<std::int64_t>(unescaped_bytes(reg.TextResult).size());
     reg.TextResult.clear();
     reg.ResultType = 4;
     return length;
+}
+
+// The text of a C-string argument: a literal, a char array, a String.
+std::string c_string_argument(Simulator& sim, const std::string& text)
+{
+    ValueRegisters& reg = sim.registers;
+    reg.TextResult.clear();
+    evaluate_argument(sim, text);
+    return reg.TextResult;
 }
 
 std::int64_t builtin_strcpy(Simulator& sim, std::string_view text)
@@ -65,7 +76,7 @@ std::int64_t builtin_strcpy(Simulator& sim, std::string_view text)
     const std::string destination = trim(call.args[0]);
     // A char array is written element by element, so a text too long for it
     // is cut at its end and reported.
-    const bool char_array = row_search(sim, destination + "[0]").found();
+    const bool char_array = is_array_name(sim, destination);
     if (!char_array) find_var(sim, destination);
     if (!char_array && reg.ValueFound != 0) {
         const std::int64_t value = evaluate_argument(sim, call.args[1]);
@@ -73,14 +84,36 @@ std::int64_t builtin_strcpy(Simulator& sim, std::string_view text)
         return -1;
     }
     if (!char_array) return -1;
-    reg.TextResult.clear();
-    evaluate_argument(sim, call.args[1]);
-    write_char_codes(sim, destination, reg.TextResult, "strcpy");
+    write_c_string(sim, destination, c_string_argument(sim, call.args[1]), "strcpy");
     return -1;
 }
 
-// The board's strcat and memset have no effect the simulation shows.
-std::int64_t builtin_strcat(Simulator&, std::string_view) { return -1; }
+std::int64_t builtin_strncpy(Simulator& sim, std::string_view text)
+{
+    const ArgSplit call = split_call(text);
+    if (call.count != 3) throw EvaluationFailure("strncpy needs a destination, a source and a count");
+    const std::string destination = trim(call.args[0]);
+    std::string source = c_string_argument(sim, call.args[1]);
+    const std::int64_t count = evaluate_argument(sim, call.args[2]);
+    if (count < 0) throw EvaluationFailure("strncpy count below zero");
+    // Exactly count characters: a shorter source is padded with zeros, a
+    // longer one is cut with no terminating zero.
+    source.resize(static_cast<std::size_t>(std::min<std::int64_t>(count, kMaxRowEntries)), '\0');
+    write_char_codes(sim, destination, source, "strncpy");
+    return -1;
+}
+
+std::int64_t builtin_strcat(Simulator& sim, std::string_view text)
+{
+    const ArgSplit call = split_call(text);
+    if (call.count != 2) throw EvaluationFailure("strcat needs a destination and a source");
+    const std::string destination = trim(call.args[0]);
+    const std::string joined = c_string_argument(sim, destination) + c_string_argument(sim, call.args[1]);
+    store_text(sim, destination, joined, "strcat");
+    return -1;
+}
+
+// The board's memset has no effect the simulation shows.
 std::int64_t builtin_memset(Simulator&, std::string_view) { return -1; }
 
 namespace {

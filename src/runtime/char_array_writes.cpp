@@ -5,6 +5,8 @@
 #include "declarations/variable_table.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/text_scanners.h"
+#include "evaluation/typed_stores.h"
 #include "source/string_pool.h"
 
 namespace pinwright {
@@ -37,6 +39,22 @@ void write_char_codes(Simulator& sim, const std::string& name, const std::string
     }
     if (static_cast<std::size_t>(room) < text.size())
         report_error(sim, too_long_message(who, name, text.size(), room));
+}
+
+void write_c_string(Simulator& sim, const std::string& name, const std::string& text, std::string_view who)
+{
+    // The terminating zero goes in when the array has room for it.
+    const int room = char_array_room(sim, name, static_cast<int>(text.size()) + 1);
+    write_char_codes(sim, name, static_cast<std::size_t>(room) > text.size() ? text + '\0' : text, who);
+}
+
+bool is_array_name(const Simulator& sim, const std::string& name) { return row_search(sim, name + "[0]").found(); }
+
+void store_text(Simulator& sim, const std::string& target, const std::string& text, std::string_view who)
+{
+    const std::string name = trim(target);
+    if (is_array_name(sim, name)) write_c_string(sim, name, text, who);
+    else store_string(sim, name, text);
 }
 
 }  // namespace pinwright

@@ -92,6 +92,8 @@ std::int64_t builtin_strlen(Simulator& sim, std::string_view text);  // text aft
 std::int64_t builtin_sizeof(Simulator& sim, std::string_view text);  // text after the word
 std::int64_t builtin_strcpy(Simulator& sim, std::string_view text);
 std::int64_t builtin_strcat(Simulator& sim, std::string_view text);
+std::int64_t builtin_strncpy(Simulator& sim, std::string_view text);
+std::int64_t builtin_snprintf(Simulator& sim, std::string_view text);
 std::int64_t builtin_memset(Simulator& sim, std::string_view text);
 std::int64_t builtin_sprintf(Simulator& sim, std::string_view text);
 std::int64_t builtin_dtostrf(Simulator& sim, std::string_view text);

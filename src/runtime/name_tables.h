@@ -220,7 +220,7 @@ inline constexpr std::array<BuiltinEntry, 82> ValueFunctions = {{
     {"isinf", builtin_isinf},
 }};
 
-inline constexpr std::array<BuiltinEntry, 47> OtherBuiltins = {{
+inline constexpr std::array<BuiltinEntry, 49> OtherBuiltins = {{
     {"FreqCounter::", nullptr, RequiredLibrary::FreqCounter, EntryForm::Word},
     {"adjustTime", nullptr, RequiredLibrary::Time},
     {"IS_PIN_DIGITAL", builtin_IS_PIN_DIGITAL},
@@ -239,6 +239,8 @@ inline constexpr std::array<BuiltinEntry, 47> OtherBuiltins = {{
     {"sprintf", builtin_sprintf},
     {"strcpy", builtin_strcpy},
     {"strcat", builtin_strcat},
+    {"strncpy", builtin_strncpy},
+    {"snprintf", builtin_snprintf},
     {"atof", builtin_atof},
     {"memset", builtin_memset},
     {"nop", builtin_nothing},

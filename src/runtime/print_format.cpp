@@ -7,8 +7,6 @@
 #include "evaluation/number_format.h"
 #include "evaluation/text_scanners.h"
 
-#include <cstdio>
-
 namespace pinwright {
 
 namespace {
@@ -17,22 +15,6 @@ constexpr int kCharType = 3;
 constexpr int kFloatType = 6;
 constexpr int kStringType = 7;
 constexpr int kDoubleType = 8;
-
-std::string two_decimals(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
-// A quoted text as written: an escaped quote shows as an apostrophe.
-std::string unquote_escaped_quotes(std::string_view text)
-{
-    std::string out(text);
-    for (std::size_t at = out.find("\\\""); at != std::string::npos; at = out.find("\\\"", at + 1))
-        out.replace(at, 2, "'");
-    return out;
-}
 
 std::string value_text(Simulator& sim, std::string_view text)
 {
@@ -47,7 +29,7 @@ std::string value_text(Simulator& sim, std::string_view text)
             return std::string(1, static_cast<char>(value & 0xFF));
         case kFloatType:
         case kDoubleType:
-            return two_decimals(registers.FloatResult);
+            return float_print_text(registers.FloatResult, 2);
         default:
             return std::to_string(value);
     }
@@ -62,7 +44,7 @@ std::string format_print_value(Simulator& sim, std::string_view text)
         return {};
     }
     if (text.front() == '"') {
-        evaluate_argument(sim, unquote_escaped_quotes(text));
+        evaluate_argument(sim, text);
         return sim.registers.TextResult;
     }
     const Split comma = find_outside(",", text);

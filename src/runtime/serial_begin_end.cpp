@@ -8,7 +8,7 @@
 #include "evaluation/evaluator.h"
 #include "evaluation/literals.h"
 #include "evaluation/operators.h"
-#include "runtime/serial_input.h"
+#include "source/string_pool.h"
 #include "runtime/serial_internal.h"
 #include "runtime/serial_objects.h"
 #include "runtime/serial_output.h"
@@ -43,13 +43,12 @@ bool uno_chosen(const Simulator& sim) { return sim.board.kind == BoardKind::Uno 
 
 PortPane& pane_of(Simulator& sim, int index) { return sim.panes.pane[static_cast<std::size_t>(index)]; }
 
-// A baud rate is written as a plain decimal number; anything else fails the
-// statement (the executor reports it).
-std::int64_t baud_rate(std::string_view text)
+// A baud rate is any expression: a number, a #define'd name, a constant.
+std::int64_t baud_rate(Simulator& sim, std::string_view text)
 {
     const std::string digits = trim(text);
-    if (!is_decimal(digits)) throw EvaluationFailure("baud rate is no decimal number");
-    return decimal_value(digits);
+    if (is_decimal(digits)) return decimal_value(digits);
+    return evaluate_argument(sim, digits);
 }
 
 void claim_pins(Simulator& sim, const PortPins& pins)
@@ -100,7 +99,7 @@ std::int64_t serial_begin(Simulator& sim, SerialCall& call)
     shown.lines.clear();
     shown.selected_line = -1;
     shown.caption = call.name + " at " + call.print_text;
-    sim.serial.SerialBaud = baud_rate(call.arg(0));
+    sim.serial.SerialBaud = baud_rate(sim, call.arg(0));
     shown.input = sim.serial.SerialIndata;
     AutoShow(sim);
     return 0;
@@ -122,8 +121,7 @@ std::int64_t serial_end(Simulator& sim, SerialCall& call)
 std::int64_t serial_write(Simulator& sim, SerialCall& call)
 {
     const std::string first = call.arg(0);
-    find_var(sim, first);  // the argument's kind decides how it is written
-    const bool text_variable = sim.registers.ValueFound && sim.registers.ResultType == 7;
+    ValueRegisters& registers = sim.registers;
     std::int64_t result = 1;
     if (call.args.count >= 2) {
         result = evaluate_argument(sim, call.arg(1));
@@ -132,14 +130,16 @@ std::int64_t serial_write(Simulator& sim, SerialCall& call)
         for (std::int64_t i = 0; i < count; ++i)
             write_to_port(sim, first + "[" + std::to_string(i) + "]", call.pane, PortWriteMode::Write);
     } else {
-        write_to_port(sim, first, call.pane, PortWriteMode::Write);
-        if (text_variable) {
-            evaluate_argument(sim, first);
-            result = static_cast<std::int64_t>(sim.registers.TextResult.size());
+        const std::int64_t value = evaluate_argument(sim, first);
+        if (registers.ResultType == 7) {
+            // A text goes out byte by byte, as print sends it.
+            result = static_cast<std::int64_t>(unescaped_bytes(restore_literals(sim, registers.TextResult, true, false)).size());
+            write_to_port(sim, first, call.pane, PortWriteMode::Print);
+        } else {
+            write_to_port(sim, std::to_string(value), call.pane, PortWriteMode::Write);
         }
-        trace_serial_byte(sim, "write", first);
     }
-    sim.registers.ResultType = 4;
+    registers.ResultType = 4;
     return result;
 }
 

@@ -42,8 +42,17 @@ std::int64_t available(Simulator& sim, SerialCall& call)
     return count_input_chars(input_box(sim, call));
 }
 
-std::int64_t read(Simulator& sim, SerialCall& call) { return read_input_char(sim, input_box(sim, call), true); }
-std::int64_t peek(Simulator& sim, SerialCall& call) { return read_input_char(sim, input_box(sim, call), false); }
+// read and peek give an int, as on the board: the byte, or -1 when nothing waits.
+std::int64_t read_byte(Simulator& sim, SerialCall& call, bool consume)
+{
+    std::string& box = input_box(sim, call);
+    const std::int64_t value = box.empty() ? -1 : read_input_char(sim, box, consume) & 0xFF;
+    sim.registers.ResultType = 4;
+    return value;
+}
+
+std::int64_t read(Simulator& sim, SerialCall& call) { return read_byte(sim, call, true); }
+std::int64_t peek(Simulator& sim, SerialCall& call) { return read_byte(sim, call, false); }
 
 std::int64_t flush(Simulator& sim, SerialCall& call)
 {

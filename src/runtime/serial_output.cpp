@@ -7,8 +7,10 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
-#include "runtime/serial_input.h"
+#include "runtime/serial_state.h"
+#include "source/string_pool.h"
 
 namespace pinwright {
 
@@ -33,6 +35,21 @@ std::int64_t character_code(Simulator& sim, std::string_view text)
     return evaluate_argument(sim, text);
 }
 
+// The serial object writing to the pane; -1 for a pane of another library.
+int serial_member_of(const Simulator& sim, int index)
+{
+    for (int member = 0; member < kSerialMembers; ++member)
+        if (sim.serial.PortPaneOfSerial[static_cast<std::size_t>(member)] == index) return member;
+    return -1;
+}
+
+void send_bytes(Simulator& sim, int index, std::string_view bytes)
+{
+    const int member = serial_member_of(sim, index);
+    if (member < 0) return;
+    for (const char c : bytes) sim.send_serial_byte(member, static_cast<unsigned char>(c));
+}
+
 void write_character(Simulator& sim, int index, std::string_view text)
 {
     PortPane& pane = pane_of(sim, index);
@@ -40,6 +57,7 @@ void write_character(Simulator& sim, int index, std::string_view text)
     last_pane_line(pane);
     if (code >= kFirstShownCode) pane.lines.back() += static_cast<char>(code & 0xFF);
     else apply_control_code(sim, index, code);
+    if (code >= 0) send_bytes(sim, index, std::string(1, static_cast<char>(code & 0xFF)));
 }
 
 void print_text(Simulator& sim, int index, std::string_view text, PortWriteMode mode)
@@ -52,9 +70,11 @@ void print_text(Simulator& sim, int index, std::string_view text, PortWriteMode 
     const std::string rendered = render_escapes(sim, index, formatted);
     PortPane& pane = pane_of(sim, index);
     last_pane_line(pane) += rendered;
-    if (index == sim.serial.PortPaneOfSerial[0])
-        for (const char c : rendered) trace_serial_byte(sim, "write", std::to_string(static_cast<unsigned char>(c)));
     if (mode == PortWriteMode::Println) pane.lines.emplace_back();
+    // The board sends the text with its escapes resolved, println ending in CR LF.
+    std::string bytes = unescaped_bytes(restore_literals(sim, formatted, true, false));
+    if (mode == PortWriteMode::Println) bytes += "\r\n";
+    send_bytes(sim, index, bytes);
 }
 
 }  // namespace

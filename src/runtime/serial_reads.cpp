@@ -49,30 +49,35 @@ std::string text_argument(Simulator& sim, const std::string& text)
 
 }  // namespace
 
+// Both stop when no more input waits, as the board's stop at their timeout,
+// and give the number of characters stored.
 std::int64_t serial_read_bytes(Simulator& sim, SerialCall& call)
 {
     const std::string buffer = call.arg(0);
     const std::int64_t length = evaluate_argument(sim, call.arg(1));
-    for (std::int64_t i = 0; i < length && within_step_budget(sim); ++i) read_into_element(sim, call, buffer, i);
+    std::int64_t stored = 0;
+    while (stored < length && !input_box(sim, call).empty() && within_step_budget(sim))
+        read_into_element(sim, call, buffer, stored++);
     sim.registers.ResultType = kIntType;
-    return length;
+    return stored;
 }
 
+// The terminator ends the reading and is not stored.
 std::int64_t serial_read_bytes_until(Simulator& sim, SerialCall& call)
 {
-    const std::int64_t terminator = evaluate_argument(sim, call.arg(0));
+    const std::int64_t terminator = evaluate_argument(sim, call.arg(0)) & 0xFF;
     const std::string buffer = call.arg(1);
     const std::int64_t length = evaluate_argument(sim, call.arg(2));
-    sim.registers.ResultType = kIntType;
-    if (length <= 0) return length;
-    std::int64_t last = 0;
-    for (std::int64_t i = 0; i < length && within_step_budget(sim); ++i) {
-        last = next_input_value(input_box(sim, call));
-        read_into_element(sim, call, buffer, i);
-        if (last == terminator || last == 0) break;
+    std::int64_t stored = 0;
+    while (stored < length && !input_box(sim, call).empty() && within_step_budget(sim)) {
+        if ((next_input_value(input_box(sim, call)) & 0xFF) == terminator) {
+            next_char(sim, call);
+            break;
+        }
+        read_into_element(sim, call, buffer, stored++);
     }
     sim.registers.ResultType = kIntType;
-    return last;
+    return stored;
 }
 
 std::int64_t serial_read_string(Simulator& sim, SerialCall& call)

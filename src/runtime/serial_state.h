@@ -12,7 +12,8 @@ namespace pinwright {
 // Serial, Serial1, Serial2, Serial3 and two SoftwareSerial objects.
 constexpr int kSerialMembers = 6;
 
-// Ends in a backslash and an "n", two characters, as typed in the option box.
+// The desktop's default for "Serial InData"; ends in a backslash and an "n",
+// two characters, as typed in the option box. The runner starts empty.
 inline constexpr const char* kDefaultSerialIndata = "Serial1 Input data 12,34,56\\n";
 
 struct SerialState {
@@ -21,7 +22,7 @@ struct SerialState {
     std::array<int, kSerialMembers> PortPaneOfSerial;  // -1 until the member's first begin
     std::int64_t SerialBaud = 0;                       // bit time of the traces
     int SoftwareSerialCount = 0;                       // declarations since reset
-    std::string SerialIndata = kDefaultSerialIndata;   // option "Serial InData": begin's input text
+    std::string SerialIndata;                          // option "Serial InData": begin's input text
     bool TraceSerial = false;                          // option "Serial.Write" under "Trace On"
 };
 

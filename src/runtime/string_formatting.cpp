@@ -13,22 +13,22 @@
 #include "evaluation/typed_stores.h"
 #include "source/string_pool.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace pinwright {
 
 namespace {
 
-// A sprintf argument: one character (passed as a text) or a 64-bit integer.
-using FormatArgument = std::variant<std::string, long long>;
-
 constexpr int kMaxFieldWidth = 1000;  // wider fields would only flood memory
 
 struct Conversion {
     std::string spec;   // "%", flags, width and precision, without length or letter
+    bool is_long = false;  // "l": a 32-bit argument instead of the 16-bit int
     char letter = 0;
     std::size_t end = 0;  // index just past the conversion letter
 };
@@ -58,51 +58,75 @@ Conversion parse_conversion(const std::string& format, std::size_t at)
     }
     if (width > kMaxFieldWidth || precision > kMaxFieldWidth)
         throw EvaluationFailure("sprintf field too wide");
-    while (at < format.size() && std::string_view("hlLqjzt").find(format[at]) != std::string_view::npos) ++at;
+    for (; at < format.size() && std::string_view("hlLqjzt").find(format[at]) != std::string_view::npos; ++at)
+        if (format[at] == 'l') c.is_long = true;
     if (at >= format.size()) throw EvaluationFailure("sprintf format ends inside a conversion");
     c.letter = format[at];
     c.end = at + 1;
     return c;
 }
 
-std::string formatted(const char* format, const FormatArgument& argument)
+template <typename Value>
+std::string formatted(const std::string& format, Value value)
 {
     char buffer[2 * kMaxFieldWidth + 64];
-    if (const auto* text = std::get_if<std::string>(&argument))
-        std::snprintf(buffer, sizeof buffer, format, text->c_str());
-    else
-        std::snprintf(buffer, sizeof buffer, format, std::get<long long>(argument));
+    std::snprintf(buffer, sizeof buffer, format.c_str(), value);
     return buffer;
 }
 
-// One conversion applied to its argument; one that does not suit the
-// argument fails the statement, as the board's library would misbehave.
-std::string apply(const Conversion& c, const FormatArgument& argument)
+// An integer conversion of the board's library: an int is 16 bits, a long
+// (with "l") 32; the signed letters read it signed, the others unsigned.
+std::string integer_conversion(const Conversion& c, std::int64_t value)
 {
-    const bool is_text = std::holds_alternative<std::string>(argument);
+    const bool is_signed = c.letter == 'd' || c.letter == 'i';
+    const std::string letter(1, c.letter == 'i' ? 'd' : c.letter);
+    if (c.is_long) {
+        if (is_signed) return formatted(c.spec + "ld", static_cast<long>(static_cast<std::int32_t>(value)));
+        return formatted(c.spec + "l" + letter, static_cast<unsigned long>(static_cast<std::uint32_t>(value)));
+    }
+    if (is_signed) return formatted(c.spec + "d", static_cast<int>(static_cast<std::int16_t>(value)));
+    return formatted(c.spec + letter, static_cast<unsigned>(static_cast<std::uint16_t>(value)));
+}
+
+// One conversion with its argument, evaluated as the conversion reads it.
+std::string apply(Simulator& sim, const Conversion& c, const std::string& argument)
+{
+    ValueRegisters& reg = sim.registers;
     switch (c.letter) {
     case 's':
-        if (!is_text) throw EvaluationFailure("sprintf %s given a number");
-        return formatted((c.spec + "s").c_str(), argument);
+        evaluate_argument(sim, argument);
+        if (reg.ResultType != 7) throw EvaluationFailure("sprintf %s given a number");
+        return formatted(c.spec + "s", reg.TextResult.c_str());
+    case 'c':
+        return formatted(c.spec + "c", static_cast<int>(evaluate_argument(sim, argument) & 0xFF));
     case 'd':
     case 'i':
     case 'u':
     case 'o':
     case 'x':
-    case 'X': {
-        if (is_text) throw EvaluationFailure("sprintf number conversion given a character");
-        const char letter = (c.letter == 'x') ? 'X' : (c.letter == 'i' ? 'd' : c.letter);
-        return formatted((c.spec + "ll" + letter).c_str(), argument);
-    }
+    case 'X':
+        return integer_conversion(c, evaluate_argument(sim, argument));
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'F':
+    case 'g':
+    case 'G':
+        // The board's library is built without floats: it prints a question
+        // mark in the field's width.
+        evaluate_argument(sim, argument);
+        return formatted(c.spec.substr(0, c.spec.find('.')) + "s", "?");
     default:
         throw EvaluationFailure("sprintf conversion not supported");
     }
 }
 
-std::string format_text(const std::string& format, const std::vector<FormatArgument>& arguments)
+// The format with its conversions filled from `arguments`, which start at
+// the third argument of the call.
+std::string format_text(Simulator& sim, const std::string& format, const ArgSplit& call)
 {
     std::string text;
-    std::size_t next = 0;
+    int next = 2;
     for (std::size_t at = 0; at < format.size();) {
         if (format[at] != '%') {
             text += format[at++];
@@ -114,65 +138,74 @@ std::string format_text(const std::string& format, const std::vector<FormatArgum
             continue;
         }
         const Conversion c = parse_conversion(format, at);
-        if (next >= arguments.size()) throw EvaluationFailure("sprintf has too few arguments");
-        text += apply(c, arguments[next++]);
+        if (next >= call.count) throw EvaluationFailure("sprintf has too few arguments");
+        text += apply(sim, c, call.args[static_cast<std::size_t>(next++)]);
         at = c.end;
     }
     return text;
 }
 
-FormatArgument character_argument(Simulator& sim, const std::string& text)
+// The format: a literal, a char array or a String, as its text.
+std::string sprintf_format(Simulator& sim, const std::string& argument)
 {
-    return std::string(1, static_cast<char>(evaluate_argument(sim, text)));
+    sim.registers.TextResult.clear();
+    evaluate_argument(sim, argument);
+    if (sim.registers.ResultType != 7) throw EvaluationFailure("sprintf format is no text");
+    return sim.registers.TextResult;
 }
 
-FormatArgument integer_argument(Simulator& sim, const std::string& text)
+// A float in fixed notation as the board's dtostrf writes it: the float's
+// first eight significant digits, rounded half up at the last place shown,
+// zeros after them; right-aligned in `width`, left-aligned for a negative one.
+std::string dtostrf_text(double value, int width, int precision)
 {
-    return static_cast<long long>(evaluate_argument(sim, text));
-}
-
-std::vector<FormatArgument> sprintf_arguments(Simulator& sim, const ArgSplit& call)
-{
-    switch (call.count) {
-    case 3: return {character_argument(sim, call.args[2])};
-    case 4: return {integer_argument(sim, call.args[2]), integer_argument(sim, call.args[3])};
-    case 5: {
-        FormatArgument c = character_argument(sim, call.args[2]);
-        FormatArgument a = integer_argument(sim, call.args[3]);
-        return {c, a, integer_argument(sim, call.args[4])};
+    const float number = static_cast<float>(value);
+    std::string text;
+    if (std::isnan(number)) {
+        text = "nan";
+    } else if (std::isinf(number)) {
+        text = number < 0 ? "-inf" : "inf";
+    } else {
+        char scientific[32];
+        std::snprintf(scientific, sizeof scientific, "%.7e", std::fabs(static_cast<double>(number)));
+        std::string digits = std::string(1, scientific[0]) + std::string(scientific + 2, 7);
+        int point = std::atoi(scientific + 10) + 1;  // digits before the decimal point
+        if (point < 1) {
+            digits.insert(0, static_cast<std::size_t>(1 - point), '0');
+            point = 1;
+        }
+        const std::size_t kept = static_cast<std::size_t>(point + precision);
+        if (digits.size() < kept + 1) digits.resize(kept + 1, '0');
+        const bool round_up = digits[kept] >= '5';
+        digits.resize(kept);
+        for (std::size_t at = kept; round_up && at-- > 0;) {
+            if (digits[at] != '9') {
+                ++digits[at];
+                break;
+            }
+            digits[at] = '0';
+            if (at == 0) {
+                digits.insert(0, "1");
+                ++point;
+            }
+        }
+        std::string whole = digits.substr(0, static_cast<std::size_t>(point));
+        whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+        text = (number < 0 ? "-" : "") + whole;
+        if (precision > 0) text += "." + digits.substr(static_cast<std::size_t>(point));
     }
-    default: return {};
-    }
+    const std::size_t field = static_cast<std::size_t>(std::abs(width));
+    if (text.size() < field) text.insert(width < 0 ? text.size() : 0, field - text.size(), ' ');
+    return text;
 }
 
-// The format is the statement's first string literal; %c becomes %s in the
-// pool slot itself, since characters are passed as one-letter texts.
-std::string sprintf_format(Simulator& sim)
-{
-    StringPool& pool = sim.pool;
-    if (pool.StringCount < 1 || pool.strings.empty()) return {};
-    std::string& format = pool.strings[0];
-    for (std::size_t at = format.find("%c"); at != std::string::npos; at = format.find("%c", at + 2))
-        format[at + 1] = 's';
-    return format;
-}
-
-// A char array shorter than the text keeps what fits; the rest is reported.
-void report_if_too_long(Simulator& sim, const std::string& target, const std::string& text)
-{
-    if (!row_search(sim, target + "[0]").found()) return;
-    const int room = char_array_room(sim, target, static_cast<int>(text.size()));
-    if (static_cast<std::size_t>(room) < text.size())
-        report_error(sim, too_long_message("sprintf", target, text.size(), room));
-}
-
-std::string dtostrf_part(Simulator& sim, const std::string& text, int limit)
+long long dtostrf_part(Simulator& sim, const std::string& text, int limit)
 {
     // Width and precision are taken as written; a name or an expression is evaluated.
     long long number = is_decimal(text) ? decimal_value(text) : evaluate_argument(sim, text);
     if (number > limit) number = limit;
     if (number < -limit) number = -limit;
-    return std::to_string(number);
+    return number;
 }
 
 double dtostrf_value(Simulator& sim, const std::string& text)
@@ -195,17 +228,26 @@ double dtostrf_value(Simulator& sim, const std::string& text)
 std::int64_t builtin_sprintf(Simulator& sim, std::string_view text)
 {
     const ArgSplit call = split_call(text);
-    std::string result;
-    if (call.count >= 3 && call.count <= 5) {
-        const std::string format = sprintf_format(sim);
-        result = format_text(format, sprintf_arguments(sim, call));
-    }
-    if (call.count > 0) {
-        report_if_too_long(sim, call.args[0], result);
-        store_string(sim, call.args[0], result);
-    }
+    if (call.count < 2) throw EvaluationFailure("sprintf needs a buffer and a format");
+    const std::string result = format_text(sim, sprintf_format(sim, call.args[1]), call);
+    store_text(sim, call.args[0], result, "sprintf");
     sim.registers.ResultType = 4;
-    return 0;
+    return static_cast<std::int64_t>(result.size());
+}
+
+std::int64_t builtin_snprintf(Simulator& sim, std::string_view text)
+{
+    ArgSplit call = split_call(text);
+    if (call.count < 3) throw EvaluationFailure("snprintf needs a buffer, a size and a format");
+    const std::int64_t size = evaluate_argument(sim, call.args[1]);
+    // Without the size, the rest is sprintf's call.
+    call.args.erase(call.args.begin() + 1);
+    --call.count;
+    const std::string result = format_text(sim, sprintf_format(sim, call.args[1]), call);
+    // At most size - 1 characters and the terminating zero are written.
+    if (size > 0) store_text(sim, call.args[0], result.substr(0, static_cast<std::size_t>(size - 1)), "snprintf");
+    sim.registers.ResultType = 4;
+    return static_cast<std::int64_t>(result.size());
 }
 
 std::int64_t builtin_dtostrf(Simulator& sim, std::string_view text)
@@ -213,17 +255,14 @@ std::int64_t builtin_dtostrf(Simulator& sim, std::string_view text)
     const ArgSplit call = split_call(text);
     ValueRegisters& reg = sim.registers;
     if (call.count != 4) return 0;
-    const std::string format = "%" + dtostrf_part(sim, call.args[1], kMaxFieldWidth) + "." +
-                               dtostrf_part(sim, call.args[2], 100) + "f";
-    const double value = dtostrf_value(sim, call.args[0]);
-    char buffer[kMaxFieldWidth + 512];
-    std::snprintf(buffer, sizeof buffer, format.c_str(), value);
-    const std::string number = buffer;
+    const int width = static_cast<int>(dtostrf_part(sim, call.args[1], kMaxFieldWidth));
+    const int precision = static_cast<int>(std::max<long long>(dtostrf_part(sim, call.args[2], 100), 0));
+    const std::string number = dtostrf_text(dtostrf_value(sim, call.args[0]), width, precision);
 
     const std::string& target = call.args[3];
     // A char array named alone may read as its text; its first element tells its type.
     find_var(sim, target + "[0]");
-    if (reg.ValueFound != 0 && reg.ResultType == 3) write_char_codes(sim, target, number, "dtostrf");
+    if (reg.ValueFound != 0 && reg.ResultType == 3) write_c_string(sim, target, number, "dtostrf");
     reg.TextResult = number;
     reg.ResultType = 7;
     return 0;
@@ -243,7 +282,7 @@ std::int64_t builtin_ltoa(Simulator& sim, std::string_view text)
         std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
     else
         std::snprintf(digits, sizeof digits, "%llX", static_cast<unsigned long long>(value));
-    write_char_codes(sim, trim(call.args[1]), digits, "ltoa");
+    write_c_string(sim, trim(call.args[1]), digits, "ltoa");
     return 0;
 }
 

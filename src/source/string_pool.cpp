@@ -28,25 +28,31 @@ bool store_literal(Simulator& sim, std::vector<std::string>& slots, int& count,
     return true;
 }
 
-// Replaces every literal between `quote` characters by "<name>[slot]".
-std::string pool_kind(Simulator& sim, const std::string& text, char quote,
-                      std::vector<std::string>& slots, int& count, const char* name,
-                      const char* kind)
+// Replaces every string literal by "zzzstr[slot]" and every character
+// literal by "zzzchar[slot]", in one pass, so that a quote of the other kind
+// inside a literal ('"', "it's") belongs to it. An escaped quote stays in
+// its literal; an unclosed literal runs to the end of the text.
+std::string pool_kinds(Simulator& sim, const std::string& text)
 {
+    StringPool& pool = sim.pool;
     std::string out;
     std::size_t from = 0;
     while (true) {
-        const auto open = text.find(quote, from);
+        const std::size_t open = text.find_first_of("\"'", from);
         if (open == std::string::npos) break;
-        auto close = text.find(quote, open + 1);
-        // An unclosed literal runs to the end of the text.
-        if (close == std::string::npos) close = text.size();
-        const int slot = count;
-        if (!store_literal(sim, slots, count, kind, text.substr(open + 1, close - open - 1)))
-            break;
+        const char quote = text[open];
+        std::size_t close = open + 1;
+        while (close < text.size() && text[close] != quote) close += text[close] == '\\' ? 2 : 1;
+        close = std::min(close, text.size());
+        const bool is_string = quote == '"';
+        const int slot = is_string ? pool.StringCount : pool.CharCount;
+        const std::string literal = text.substr(open + 1, close - open - 1);
+        const bool stored = is_string ? store_literal(sim, pool.strings, pool.StringCount, "string", literal)
+                                      : store_literal(sim, pool.chars, pool.CharCount, "character", literal);
+        if (!stored) break;
         out.append(text, from, open - from);
-        out += name;
-        out += '[' + std::to_string(slot) + ']';
+        out += is_string ? "zzzstr[" : "zzzchar[";
+        out += std::to_string(slot) + ']';
         from = close + 1;
         if (from >= text.size()) {
             from = text.size();
@@ -100,23 +106,10 @@ std::string restore_literals(const Simulator& sim, std::string text, bool chars,
 
 std::string pool_literals(Simulator& sim, std::string_view text)
 {
-    // Most statements hold no literal at all: nothing to unescape or pool.
+    // Most statements hold no literal at all: nothing to pool.
     if (std::none_of(text.begin(), text.end(), [](char c) { return c == '"' || c == '\''; }))
         return std::string(text);
-    std::string unescaped;
-    unescaped.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"') {
-            unescaped += '\'';
-            ++i;
-        } else {
-            unescaped += text[i];
-        }
-    }
-    auto& pool = sim.pool;
-    const std::string strings =
-        pool_kind(sim, unescaped, '"', pool.strings, pool.StringCount, "zzzstr", "string");
-    return pool_kind(sim, strings, '\'', pool.chars, pool.CharCount, "zzzchar", "character");
+    return pool_kinds(sim, std::string(text));
 }
 
 std::int64_t execute_pooled(Simulator& sim, std::string_view text)

@@ -103,6 +103,7 @@ void read_editor_values(QSettings& s, MainSettings& v)
 {
     s.beginGroup("Edit");
     v.auto_step_ms = read_int(s, "AutoStep time", kDefaultAutoStep, 0, 9999);
+    v.serial_input = s.value("Serial Input", v.serial_input).toString();
     for (const ColourKey& colour : kColourKeys) {
         const QColor fallback = v.palette.*colour.field;
         v.palette.*colour.field = colour_from_stored(read_int(s, colour.key, stored_colour(fallback), 0, 0xFFFFFF));
@@ -199,7 +200,7 @@ void write_first_start_defaults(QSettings& s)
     s.beginGroup("Edit");
     const std::pair<const char*, QVariant> edit[] = {
         {"Skin", 29}, {"Font", "Courier New"}, {"Font Size", 18}, {"LibDir", "./Libraries"},
-        {"Language", 0}, {"Serial Input", ""}, {"AutoStep time", kDefaultAutoStep}, {"Invert", false},
+        {"Language", 0}, {"Serial Input", kDefaultSerialIndata}, {"AutoStep time", kDefaultAutoStep}, {"Invert", false},
     };
     for (const auto& [key, value] : edit) s.setValue(key, value);
     for (const ColourKey& colour : kColourKeys) s.setValue(colour.key, stored_colour(defaults.palette.*colour.field));

@@ -3,6 +3,7 @@
 // for missing or damaged values, and the defaults written on a first start.
 
 #include "board/board_state.h"
+#include "runtime/serial_state.h"
 #include "ui/listing_state.h"
 
 #include <QRect>
@@ -66,7 +67,9 @@ struct MainSettings {
     QString find_text;
     QString var_mode = "Decimal";
 
-    // Kept under "Edit": the run delay and the syntax colours.
+    // Kept under "Edit": the run delay, the text begin puts in a serial
+    // input box, and the syntax colours.
+    QString serial_input = kDefaultSerialIndata;
     SyntaxPalette palette;
 };
 

@@ -77,6 +77,7 @@ void MainWindow::start_up(const StartArguments& arguments)
     ClearAllBReakpoints1Click(sim_);
     select_board(sim_, BoardKind::Uno);
     sim_.run.AutoStep = values.auto_step_ms;
+    sim_.serial.SerialIndata = values.serial_input.toStdString();
     state_.palette = values.palette;
 
     QString sketch = values.file_name;

@@ -36,6 +36,22 @@ grep -q "^steps: 30$" <<<"$out" || fail "--stats should report the steps: $out"
 grep -q "^steps per second: " <<<"$out" || fail "--stats should report the rate: $out"
 [ "$(grep -c 'us,' "$trace")" -ge 20 ] || fail "--trace should hold one record per step: $(head -3 "$trace")"
 
+# Serial's bytes as the board sends them: CR LF as LF, a tab as byte 9; --raw keeps CR.
+formats="$fixtures/print_formats/print_formats.ino"
+plain=$("$cli" run "$formats" --steps 40 | od -An -c | tr -s ' \n' ' ')
+raw=$("$cli" run "$formats" --steps 40 --raw | od -An -c | tr -s ' \n' ' ')
+grep -q 'a \\t b \\n' <<<"$plain" || fail "a tab should be sent as byte 9 and CR LF written as LF: $plain"
+grep -q '\\r' <<<"$plain" && fail "without --raw no CR should be written: $plain"
+grep -q '4 2 \\r \\n 2 \. 5 0 \\r \\n' <<<"$raw" || fail "--raw should keep CR LF: $raw"
+# Without --serial-in Serial's input box is empty: read gives -1.
+echo=$(mktemp -d)/echo
+mkdir -p "$echo"
+printf 'void setup() {\n  Serial.begin(9600);\n  Serial.println(Serial.available());\n  Serial.println(Serial.read());\n}\nvoid loop() {}\n' >"$echo/echo.ino"
+out=$("$cli" run "$echo/echo.ino" --steps 20 2>&1)
+[ "$out" = $'0\n-1' ] || fail "without --serial-in nothing waits: $out"
+out=$("$cli" run "$echo/echo.ino" --steps 20 --serial-in 'A' 2>&1)
+[ "$out" = $'1\n65' ] || fail "--serial-in fills the input: $out"
+
 for bad in "--board abacus" "--analog A16=1" "--analog 0" "--pin 70=1" "--pin 3=2" "--trace"; do
     # shellcheck disable=SC2086
     "$cli" run "$inputs" $bad >/dev/null 2>&1; status=$?

@@ -18,7 +18,7 @@ TEST_F(SerialInputTest, AnEscapeCountsAndReadsAsOneCharacter)
     EXPECT_EQ(run("Serial.peek();"), 10);
     EXPECT_EQ(box(0), "\\n12");
     EXPECT_EQ(run("Serial.read();"), 10);
-    EXPECT_EQ(sim.registers.ResultType, 3);
+    EXPECT_EQ(sim.registers.ResultType, 4);  // an int, as on the board
     EXPECT_EQ(box(0), "12");
     EXPECT_EQ(sim.lights.receive, 2);
 }
@@ -54,10 +54,11 @@ TEST_F(SerialInputTest, ReadInputCharTakesOneTwoOrFourCharacters)
     }
 }
 
-TEST_F(SerialInputTest, ReadingAnEmptyBoxGivesZeroWithoutError)
+TEST_F(SerialInputTest, ReadingAnEmptyBoxGivesMinusOneOrZeroWithoutError)
 {
     begin_serial();
-    for (const char* statement : {"Serial.read();", "Serial.peek();", "Serial.available();", "Serial.parseInt();"})
+    for (const char* statement : {"Serial.read();", "Serial.peek();"}) EXPECT_EQ(run(statement), -1) << statement;
+    for (const char* statement : {"Serial.available();", "Serial.parseInt();"})
         EXPECT_EQ(run(statement), 0) << statement;
     EXPECT_TRUE(host.errors.empty());
     EXPECT_EQ(sim.lights.receive, 0);
@@ -165,22 +166,31 @@ TEST_F(SerialInputTest, ReadBytesFillsTheBufferElementByElement)
     EXPECT_EQ(find_var(sim, "buf[0]"), 'a');
     EXPECT_EQ(find_var(sim, "buf[2]"), 'c');
     EXPECT_EQ(box(0), "d");
+    // The input runs out before the length: the count stored, as the board's
+    // read ends at its timeout.
+    EXPECT_EQ(run("Serial.readBytes(buf, 5);"), 1);
+    EXPECT_EQ(find_var(sim, "buf[0]"), 'd');
+    EXPECT_EQ(find_var(sim, "buf[1]"), 'b');
     EXPECT_TRUE(host.errors.empty());
 }
 
-TEST_F(SerialInputTest, ReadBytesUntilStopsAtTheTerminator)
+TEST_F(SerialInputTest, ReadBytesUntilStopsAtTheTerminatorAndCountsWhatItStored)
 {
     begin_serial();
     run("char buf[10];");
     box(0) = "ab,cd";
-    EXPECT_EQ(run("Serial.readBytesUntil(',', buf, 8);"), ',');
+    EXPECT_EQ(run("Serial.readBytesUntil(',', buf, 8);"), 2);
     EXPECT_EQ(find_var(sim, "buf[1]"), 'b');
+    EXPECT_EQ(find_var(sim, "buf[2]"), 0);  // the terminator is taken, not stored
     EXPECT_EQ(box(0), "cd");
 
-    // An emptied box reads 0, which ends the loop too.
-    EXPECT_EQ(run("Serial.readBytesUntil(',', buf, 8);"), 0);
+    // An emptied box ends the reading too.
+    EXPECT_EQ(run("Serial.readBytesUntil(',', buf, 8);"), 2);
     EXPECT_EQ(find_var(sim, "buf[0]"), 'c');
-    EXPECT_EQ(run("Serial.readBytesUntil(',', buf, -2);"), -2);
+    box(0) = "xyz";
+    EXPECT_EQ(run("Serial.readBytesUntil(',', buf, 2);"), 2);
+    EXPECT_EQ(box(0), "z");
+    EXPECT_EQ(run("Serial.readBytesUntil(',', buf, -2);"), 0);
     EXPECT_TRUE(host.errors.empty());
 }
 

@@ -23,7 +23,7 @@ TEST_F(SerialObjectTest, BeginShowsPortOneWithCaptionPinsAndTheInputOption)
     EXPECT_TRUE(pane(0).shown);
     EXPECT_TRUE(pane(0).PaneUsed);
     EXPECT_EQ(pane(0).caption, "Serial at 9600");
-    EXPECT_EQ(box(0), "Serial1 Input data 12,34,56\\n");
+    EXPECT_TRUE(box(0).empty());  // the core starts with no input; the desktop sets its option
     EXPECT_EQ(sim.serial.SerialBaud, 9600);
     EXPECT_EQ(sim.panes.NextFreePane, 1);
     EXPECT_TRUE(sim.panes.io_window_shown);
@@ -47,6 +47,7 @@ TEST_F(SerialObjectTest, BeginKeepsTheWindowClosedWhenAutoOpenIsOff)
 
 TEST_F(SerialObjectTest, BeginAgainClearsThePaneAndRefillsItsInput)
 {
+    sim.serial.SerialIndata = kDefaultSerialIndata;
     run("Serial.begin(9600);");
     run("Serial.println(1);");
     box(0) = "left over";
@@ -154,11 +155,15 @@ TEST_F(SerialObjectTest, EndHidesAndFreesThePaneAndBeginGetsItBack)
     EXPECT_EQ(pane(0).caption, "Serial at 9600");
 }
 
-TEST_F(SerialObjectTest, ABaudRateThatIsNoDecimalNumberFailsTheStatement)
+TEST_F(SerialObjectTest, ABaudRateIsEvaluatedAndAnUnknownNameIsReported)
 {
+    run("const long rate = 19200;");
+    run("Serial.begin(rate);");
+    EXPECT_EQ(sim.serial.SerialBaud, 19200);
+    ASSERT_TRUE(host.errors.empty());
     run("Serial.begin(fast);");
     ASSERT_EQ(host.errors.size(), 1u);
-    EXPECT_THAT(errors().front(), HasSubstr("Cannot Evaluate Serial.begin(fast)"));
+    EXPECT_THAT(errors().front(), HasSubstr("unable to find fast"));
 }
 
 TEST_F(SerialObjectTest, AnOperatorAroundTheCallIsLeftToTheOperators)

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{{"Serial.print(3.14159, 3);"}, {"3.142"}},
         OutputCase{{"Serial.print(2.5);"}, {"2.50"}},
         OutputCase{{"Serial.print(255, BIN);"}, {"11111111"}},
-        OutputCase{{"Serial.print(8, OCT);"}, {"010"}},
+        OutputCase{{"Serial.print(8, OCT);"}, {"10"}},
         OutputCase{{"Serial.print(12, DEC);"}, {"12"}},
         OutputCase{{"Serial.print(-12);"}, {"-12"}},
         OutputCase{{"Serial.print('A');"}, {"A"}},
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OutputCase{{"Serial.print(\"a\\tb\");"}, {"a    b"}},
         OutputCase{{"Serial.print(\"x\\ny\");"}, {"x", "y"}},
-        OutputCase{{"Serial.print(\"say \\\"hi\\\"\");"}, {"say 'hi'"}},
+        OutputCase{{"Serial.print(\"say \\\"hi\\\"\");"}, {"say \"hi\""}},
         OutputCase{{"Serial.print(\"it\\'s\");"}, {"it's"}},
         OutputCase{{"Serial.print(\"ab\\0cd\");"}, {""}},
         OutputCase{{"Serial.print(\"old\");", "Serial.print(\"abc\\rxy\");"}, {"xy"}},
@@ -130,7 +130,7 @@ TEST_F(SerialOutputTest, FormatPrintValueOfTextsWithoutAPane)
     };
     const Case cases[] = {
         {"", ""},          {"7 * 6", "42"},     {"1.0 / 4", "0.25"}, {"2.0, 4", "2.0000"},
-        {"200, HEX", "C8"}, {"5, BIN", "101"}, {"65, 1", "65"},      {"\"q\\\"x\"", "q'x"},
+        {"200, HEX", "C8"}, {"5, BIN", "101"}, {"65, 1", "65"},      {"\"q,x\"", "q,x"},
     };
     for (const Case& c : cases) EXPECT_EQ(format_print_value(sim, c.argument), c.shown) << c.argument;
 }

@@ -162,6 +162,7 @@ TEST_F(SerialSketchTest, ARequestHandlerEmptiesTheBoxAndRunsOnce)
 
 TEST_F(SerialSketchTest, NoEventWithoutTheRoutineOrWhileThePaneIsHidden)
 {
+    sim.serial.SerialIndata = kDefaultSerialIndata;  // input waits from begin on
     load({
         "int a = 0;",
         "void setup() {",

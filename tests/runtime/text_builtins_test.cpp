@@ -106,9 +106,10 @@ TEST_F(TextBuiltins, StringComparisonsAndTokens)
     EXPECT_EQ(reg.TextResult, "whole");
 }
 
-TEST_F(TextBuiltins, StrlenCountsEveryCharacter)
+TEST_F(TextBuiltins, StrlenCountsTheBytesOfTheText)
 {
-    EXPECT_EQ(call(builtin_strlen, "(\"  ab \")"), 5);
+    EXPECT_EQ(call(builtin_strlen, "(\"  ab \")"), 5);  // spaces count, as on the board
+    EXPECT_EQ(call(builtin_strlen, "(\"a\\tb\")"), 3);  // an escape is one byte
     EXPECT_EQ(reg.ResultType, 4);
     EXPECT_TRUE(reg.TextResult.empty());
     make_string("s", "hello");
@@ -148,12 +149,12 @@ TEST_F(TextBuiltins, SizeofOfAStructureVariableCountsItsMembers)
     EXPECT_EQ(call(builtin_sizeof, "(p)"), 2);
 }
 
-TEST_F(TextBuiltins, StrcpyWritesCharactersWithoutATerminator)
+TEST_F(TextBuiltins, StrcpyWritesTheTerminatingZero)
 {
     make_char_array("buf", 4);
     sim.variables.entry(kCharRow, row_search(sim, "buf[2]").index).Value = 'z';
     EXPECT_EQ(call(builtin_strcpy, "(buf, \"ab\")"), -1);
-    EXPECT_EQ(chars_of("buf", 3), "abz");
+    EXPECT_EQ(chars_of("buf", 3), std::string("ab\0", 3));  // "Hi" over "Arduino" prints Hi
 
     make_string("s", "");
     call(builtin_strcpy, "(s, \"text\")");
@@ -163,27 +164,73 @@ TEST_F(TextBuiltins, StrcpyWritesCharactersWithoutATerminator)
     call(builtin_strcpy, "(buf, \"toolong\")");
     EXPECT_EQ(chars_of("buf", 4), "tool");
     EXPECT_EQ(errors(), std::vector<std::string>{"Sketch Error - strcpy text of 7 characters does not fit in buf[4]"});
-    EXPECT_EQ(call(builtin_strcat, "(buf, \"x\")"), -1);
     EXPECT_EQ(call(builtin_memset, "(buf, 0, 4)"), -1);
     EXPECT_EQ(chars_of("buf", 4), "tool");
 }
 
-TEST_F(TextBuiltins, SprintfFormatsTheFirstLiteral)
+TEST_F(TextBuiltins, StrcatAndStrncpyWorkOnCStrings)
 {
     make_char_array("buf", 8);
-    EXPECT_EQ(call(builtin_sprintf, "(buf, \"%d:%d\", 7, 5)"), 0);
-    EXPECT_EQ(reg.ResultType, 4);
-    EXPECT_EQ(chars_of("buf", 3), "7:5");
+    call(builtin_strcpy, "(buf, \"ab\")");
+    EXPECT_EQ(call(builtin_strcat, "(buf, \"cd\")"), -1);
+    EXPECT_EQ(chars_of("buf", 5), std::string("abcd\0", 5));
+    call(builtin_strcat, "(buf, \"efghi\")");
+    EXPECT_EQ(chars_of("buf", 8), "abcdefgh");
+    EXPECT_EQ(errors(), std::vector<std::string>{"Sketch Error - strcat text of 9 characters does not fit in buf[8]"});
 
+    make_char_array("part", 6);
+    call(builtin_strcpy, "(part, \"zzzzz\")");
+    // A longer source: exactly n characters and no terminating zero.
+    call(builtin_strncpy, "(part, \"abcdef\", 3)");
+    EXPECT_EQ(chars_of("part", 5), "abczz");
+    // A shorter one is padded with zeros up to n.
+    call(builtin_strncpy, "(part, \"x\", 4)");
+    EXPECT_EQ(chars_of("part", 5), std::string("x\0\0\0z", 5));
+    EXPECT_THROW(call(builtin_strncpy, "(part, \"x\")"), EvaluationFailure);
+
+    make_string("s", "left");
+    call(builtin_strcat, "(s, \"right\")");
+    EXPECT_EQ(var("s").Text, "leftright");
+}
+
+TEST_F(TextBuiltins, SprintfFormatsAsTheBoardsLibrary)
+{
+    make_char_array("buf", 8);
+    make(kIntRow, "n", -7);
+    EXPECT_EQ(call(builtin_sprintf, "(buf, \"%d:%d\", 7, 5)"), 3);
+    EXPECT_EQ(reg.ResultType, 4);
+    EXPECT_EQ(chars_of("buf", 4), std::string("7:5\0", 4));
+
+    struct Row {
+        const char* call;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"(s, \"%c\", 65)", "A"},
+        {"(s, \"<%c|%04x|%-3d>\", 66, 255, -1)", "<B|00ff|-1 >"},
+        {"(s, \"100%%\")", "100%"},
+        {"(s, \"%d-%d-%d %s\", 2024, 3, 9, \"ok\")", "2024-3-9 ok"},
+        {"(s, \"%u %x %X %o\", n, n, 48879, 8)", "65529 fff9 BEEF 10"},
+        {"(s, \"%ld %lu %lX\", -70000, 3000000000, 3000000000)", "-70000 3000000000 B2D05E00"},
+        {"(s, \"%i|%+d|%5d|%-5d|%05d\", 12, 3, -7, 4, 42)", "12|+3|   -7|4    |00042"},
+        {"(s, \"[%8s][%-4s][%.2s]\", \"r\", \"l\", \"cut\")", "[       r][l   ][cu]"},
+        {"(s, \"%d\", 40000)", "-25536"},  // an int is 16 bits
+        {"(s, \"T=%f %5.1f|\", 21.5, 2.0)", "T=?     ?|"},
+    };
     make_string("s", "");
-    call(builtin_sprintf, "(s, \"%c\", 65)");
-    EXPECT_EQ(var("s").Text, "A");
-    EXPECT_EQ(sim.pool.strings[0], "%s");  // rewritten in the pool slot itself
-    call(builtin_sprintf, "(s, \"<%c|%04x|%-3d>\", 66, 255, -1)");
-    EXPECT_EQ(var("s").Text, "<B|00FF|-1 >");
-    call(builtin_sprintf, "(s, \"100%%\")");
-    EXPECT_EQ(var("s").Text, "");
+    for (const Row& row : rows) {
+        call(builtin_sprintf, row.call);
+        EXPECT_EQ(var("s").Text, row.text) << row.call;
+    }
     EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(TextBuiltins, SnprintfWritesAtMostItsSize)
+{
+    make_char_array("buf", 8);
+    // The whole text's length comes back; an int is 16 bits: -7616.
+    EXPECT_EQ(call(builtin_snprintf, "(buf, 4, \"%d\", 123456)"), 5);
+    EXPECT_EQ(chars_of("buf", 4), std::string("-76\0", 4));
 }
 
 TEST_F(TextBuiltins, SprintfIntoAShortBufferKeepsWhatFitsAndReports)
@@ -199,10 +246,8 @@ TEST_F(TextBuiltins, SprintfIntoAShortBufferKeepsWhatFitsAndReports)
 TEST_F(TextBuiltins, SprintfConversionsThatDoNotSuitTheirArgumentFail)
 {
     make_string("s", "");
-    EXPECT_THROW(call(builtin_sprintf, "(s, \"%d\", 65)"), EvaluationFailure);  // a character for %d
     EXPECT_THROW(call(builtin_sprintf, "(s, \"%s %s\", 1, 2)"), EvaluationFailure);
     EXPECT_THROW(call(builtin_sprintf, "(s, \"%d %d %d\", 1, 2)"), EvaluationFailure);
-    EXPECT_THROW(call(builtin_sprintf, "(s, \"%f\", 1, 2)"), EvaluationFailure);
     EXPECT_THROW(call(builtin_sprintf, "(s, \"%99999d\", 1, 2)"), EvaluationFailure);
 }
 
@@ -213,10 +258,30 @@ TEST_F(TextBuiltins, DtostrfFormatsAndFillsTheBuffer)
     EXPECT_EQ(call(builtin_dtostrf, "(v, 6, 2, buf)"), 0);
     EXPECT_EQ(reg.ResultType, 7);
     EXPECT_EQ(reg.TextResult, "  3.14");
-    EXPECT_EQ(chars_of("buf", 6), "  3.14");
+    EXPECT_EQ(chars_of("buf", 7), std::string("  3.14\0", 7));
+    // Reused, the shorter text ends at its zero.
     call(builtin_dtostrf, "(-2.5, 1, 0, buf)");
-    EXPECT_EQ(reg.TextResult, "-2");
+    EXPECT_EQ(reg.TextResult, "-3");  // half away from zero, as the board
+    EXPECT_EQ(chars_of("buf", 3), std::string("-3\0", 3));
     EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(TextBuiltins, DtostrfShowsTheFloatsFirstEightDigits)
+{
+    struct Row {
+        const char* call;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"(123456.789, 12, 4, buf)", " 123456.7900"}, {"(3.14159265, 10, 8, buf)", "3.14159270"},
+        {"(-0.004, 6, 2, buf)", " -0.00"},            {"(2.5, 3, 0, buf)", "  3"},
+        {"(9.995, -7, 2, buf)", "9.99   "},           {"(0.000123, 1, 5, buf)", "0.00012"},
+    };
+    make_char_array("buf", 16);
+    for (const Row& row : rows) {
+        call(builtin_dtostrf, row.call);
+        EXPECT_EQ(reg.TextResult, row.text) << row.call;
+    }
 }
 
 TEST_F(TextBuiltins, LtoaWritesDecimalOrUpperCaseHexadecimal)

@@ -70,7 +70,11 @@ TEST_F(SourcePreparation, PoolLiteralsReplacesStringsAndCharacters)
         {"Serial.println(\"a;b\");", "Serial.println(zzzstr[0]);", {"a;b"}, {}},
         {"c = 'a';", "c = zzzchar[0];", {}, {"a"}},
         {"f(\"x\", 'y', \"z\")", "f(zzzstr[0], zzzchar[0], zzzstr[1])", {"x", "z"}, {"y"}},
-        {"s = \"say \\\"hi\\\"\";", "s = zzzstr[0];", {"say 'hi'"}, {}},
+        // An escaped quote stays in the literal, for the printer to resolve.
+        {"s = \"say \\\"hi\\\"\";", "s = zzzstr[0];", {"say \\\"hi\\\""}, {}},
+        {"c = '\\'';", "c = zzzchar[0];", {}, {"\\'"}},
+        // A quote of the other kind belongs to the literal it stands in.
+        {"f('\"', \"it's\", '\"')", "f(zzzchar[0], zzzstr[0], zzzchar[1])", {"it's"}, {"\"", "\""}},
         {"n = '\\n';", "n = zzzchar[0];", {}, {"\\n"}},
         {"x = 1;", "x = 1;", {}, {}},
         {"s = \"open", "s = zzzstr[0]", {"open"}, {}},
