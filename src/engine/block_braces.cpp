@@ -71,7 +71,7 @@ void end_setup(Simulator& sim)
     lines.LoopStartTab = lines.CurrentTab;
     if (lines.CurrentLine >= lines.line_count()) {
         report_error(sim, "Sketch Error - Unable to find loop()");
-        HardResetClick(sim);
+        hard_reset(sim);
         blocks.PositionSet = true;
         return;
     }

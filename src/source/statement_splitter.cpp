@@ -1,5 +1,6 @@
 #include "source/statement_splitter.h"
 
+#include "engine/control_flow.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
@@ -28,9 +29,12 @@ int comment_column(std::string_view line)
 
 // The ";" ending the statement that starts after column `start`: at bracket
 // depth 0, outside literals, before the comment column. 1-based; 0 when none.
+// A braced body the statement opens on the line, as in "if (c) { a; b; }",
+// belongs to it; a "}" closing an earlier block does not count.
 int statement_end(std::string_view line, int start, int comment)
 {
     int depth = 0;
+    int braces = 0;
     char quote = 0;
     for (std::size_t i = start; i < line.size(); ++i) {
         const char c = line[i];
@@ -44,7 +48,9 @@ int statement_end(std::string_view line, int start, int comment)
         if (c == '"' || c == '\'') quote = c;
         else if (c == '(') ++depth;
         else if (c == ')' && --depth < 0) break;
-        else if (c == ';' && depth == 0) return column;
+        else if (c == '{') ++braces;
+        else if (c == '}' && braces > 0) --braces;
+        else if (c == ';' && depth == 0 && braces == 0) return column;
     }
     return 0;
 }
@@ -197,6 +203,11 @@ std::int64_t run_statement(Simulator& sim, const LineWork& work, const std::stri
         execute_pooled(sim, clean(sim, work, own));
     }
     rest = clean(sim, work, rest);
+    // A wait begun by the statement: the rest of the line runs when it ends.
+    if (!rest.empty() && keep_for_wait_end(sim, rest)) {
+        clear_columns(state, level);
+        return sim.lines.CurrentLine;
+    }
     const int rest_end = find_outside(";", rest).position;
 
     const int level_now = sim.blocks.BlockLevel;
@@ -215,6 +226,10 @@ std::int64_t run_statement(Simulator& sim, const LineWork& work, const std::stri
             state.StatementColumn[level_now - 1] = finished ? 0 : column;
             state.StatementEnd[level_now - 1] = finished ? 0 : static_cast<int>(work.shown.size()) + 1;
         }
+    } else if (starts_with_word(rest, "else")) {
+        // "if (c) a; else b;": the else handler knows whether the if was taken.
+        state.SkipRest = false;
+        execute_pooled(sim, rest);
     } else if (state.SkipRest) {
         state.SkipRest = false;
     } else if (!contains(work.stripped, "else") && !contains(work.stripped, "while")) {
