@@ -195,6 +195,7 @@ void enter_function(Simulator& sim, const Subroutine& function, const std::strin
     calls.CallerFunctionLevel[level] = sim.variables.function_level();
     sim.variables.set_function_level(level);
     if (blocks.BlockLevel == level) position_on_body(sim, header, level);
+    calls.HeaderLine[level] = sim.lines.CurrentLine;
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ struct CallRecords {
     std::array<int, kLevelCount> ReturnType{};           // type code of the function running at a level
     std::array<std::vector<WriteBack>, kLevelCount> WriteBacks;  // by the callee's level
     std::array<int, kLevelCount> CallerFunctionLevel{};  // by the callee's level: the function level to go back to
+    std::array<int, kLevelCount> HeaderLine{};  // by the callee's level: the line of the "{" of the function's body
 
     std::vector<std::string> CallArgs;  // argument texts of the call being entered
 
@@ -75,6 +76,7 @@ inline void CallRecords::clear()
     ReturnType.fill(0);
     for (auto& list : WriteBacks) list.clear();
     CallerFunctionLevel.fill(0);
+    HeaderLine.fill(-1);
     CallArgs.clear();
     ConstructorCall = false;
     EnteredInStep = false;

@@ -79,6 +79,7 @@ void step_once(Simulator& sim)
     sim.executor.ExecCount = 0;
     sim.registers.CastType = -1;
     sim.errors.ErrorLine = -1;
+    sim.splitter.ColumnPlaced = false;
     // Scripted commands of a unit test are run here once the test runner exists.
     sim.run.activity_countdown = 2;
 

@@ -81,6 +81,14 @@ void clear_columns(SplitterState& state, int level)
     state.StatementEnd[level] = 0;
 }
 
+// After a statement that finished the line: its columns are cleared unless
+// the statement placed them itself.
+void finish_columns(SplitterState& state, int level)
+{
+    if (state.ColumnPlaced) state.ColumnPlaced = false;
+    else clear_columns(state, level);
+}
+
 // One line being split. Columns are positions in `text`; the part carried
 // over from earlier lines is `carried` characters long, so a column in the
 // shown line is a column in `text` minus `carried`.
@@ -145,14 +153,21 @@ void continue_rest(Simulator& sim, const LineWork& work, const std::string& rest
 {
     auto& state = sim.splitter;
     const int level = work.level;
+    // A brace after further statements ("g(); }") waits for them: each runs in
+    // a step of its own, and a call among them must return before the brace.
+    const std::size_t first_end = rest_statement_end > 0 ? static_cast<std::size_t>(rest_statement_end) : npos;
+    const auto before_statements = [&](char brace) {
+        const auto at = rest.find(brace);
+        return at != npos && (first_end == npos || at < first_end);
+    };
     if (rest == "{" || rest == "}") {
         execute_pooled(sim, rest);
-        state.StatementColumn[level] = 0;
-    } else if (contains(rest, "{")) {
+        finish_columns(state, level);
+    } else if (before_statements('{')) {
         const Split parts = split_at("{", rest);
         execute_pooled(sim, parts.before + "{");
         execute_pooled(sim, parts.after);
-    } else if (contains(rest, "}")) {
+    } else if (before_statements('}')) {
         const Split parts = split_at("}", rest);
         execute_pooled(sim, parts.before);
         execute_pooled(sim, "}");
@@ -270,7 +285,7 @@ std::int64_t split_line(Simulator& sim, std::string_view raw_line, int depth)
     if (work.stripped == "{" || work.stripped == "}") {
         clear_columns(state, level);
         execute_pooled(sim, work.stripped);
-        clear_columns(state, level);
+        finish_columns(state, level);
         return sim.lines.CurrentLine;
     }
     const PoolMark mark{sim.pool.StringCount, sim.pool.CharCount};
@@ -304,7 +319,7 @@ std::int64_t split_line(Simulator& sim, std::string_view raw_line, int depth)
     const int end = statement_end(work.text, start, work.comment);
     if (end == 0) {
         const std::int64_t result = execute_pooled(sim, statement);
-        state.StatementColumn[level] = 0;
+        finish_columns(state, level);
         return result;
     }
     return run_statement(sim, work, statement, start, end, depth);
@@ -322,6 +337,7 @@ void SplitterState::clear()
     StatementEnd.fill(0);
     DoWhileLine.fill(-1);
     SkipRest = false;
+    ColumnPlaced = false;
 }
 
 std::int64_t execute_line(Simulator& sim, std::string_view raw_line)
