@@ -49,13 +49,13 @@ void light_receive(Simulator& sim) { sim.lights.receive = kSerialTicks; }
 void ResetSwClick(Simulator& sim)
 {
     sim.lights.reset = kResetTicks;
-    HardResetClick(sim);
+    hard_reset(sim);
 }
 
 void CrystalClick(Simulator& sim)
 {
     sim.lights.step = kStepTicks;
-    Step1Click(sim);
+    step_into(sim);
 }
 
 }  // namespace pinwright

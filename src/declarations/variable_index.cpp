@@ -46,7 +46,7 @@ VariableNameIndex::SlotList::const_iterator VariableNameIndex::newest_below(
     return newest->row == row ? newest : list.end();
 }
 
-RowHit VariableNameIndex::find(std::string_view name, std::span<const int> counts) const
+RowHit VariableNameIndex::find(std::string_view name, std::span<const int> counts, const HiddenBand* hidden) const
 {
     const auto found = slots_.find(name);
     if (found == slots_.end()) return {};
@@ -55,7 +55,15 @@ RowHit VariableNameIndex::find(std::string_view name, std::span<const int> count
     while (at != list.end()) {
         const int row = at->row;
         if (row >= 0 && static_cast<std::size_t>(row) < counts.size()) {
-            const auto hit = newest_below(list, at, row, counts[static_cast<std::size_t>(row)]);
+            auto hit = newest_below(list, at, row, counts[static_cast<std::size_t>(row)]);
+            const auto band = static_cast<std::size_t>(row);
+            if (hit != list.end() && hidden && band < hidden->from.size() && band < hidden->to.size()) {
+                // Older slots of the same row lie just before; only slots of
+                // this name are passed over, never the whole row.
+                while (hit != list.end() && hit->index >= hidden->from[band] && hit->index < hidden->to[band] &&
+                       !hidden->keeps(row, hit->index))
+                    hit = hit == at ? list.end() : hit - 1;
+            }
             if (hit != list.end()) return {hit->row, hit->index};
         }
         at = std::lower_bound(at, list.end(), Slot{row + 1, 0});

@@ -31,9 +31,17 @@ public:
     void erase(std::string_view key, int row, int index);
     void clear() { slots_.clear(); }
 
+    // Slots that the search passes over: indices [from[row], to[row]) of the
+    // rows both spans cover, unless `keeps` says the slot stays visible.
+    struct HiddenBand {
+        std::span<const int> from;
+        std::span<const int> to;
+        std::function<bool(int row, int index)> keeps;
+    };
+
     // The slot the ordered search would find: lowest row first, and in it the
     // highest index below the row's count. counts[row] is the row's EntryCount.
-    RowHit find(std::string_view name, std::span<const int> counts) const;
+    RowHit find(std::string_view name, std::span<const int> counts, const HiddenBand* hidden = nullptr) const;
     RowHit find_in_row(std::string_view name, int row, int count) const;
 
     std::size_t key_count() const { return slots_.size(); }

@@ -99,7 +99,14 @@ bool VariableTable::rename(int row, int index, std::string_view name)
 
 RowHit VariableTable::search(std::string_view name) const
 {
-    return index_.find(name, std::span<const int>(counts_));
+    const int frame = function_level_;
+    if (see_all_scopes || frame <= 1 || frame >= kMaxSavedLevels) return index_.find(name, std::span<const int>(counts_));
+    // Between the counts saved on entering level 1 and those saved on
+    // entering the running function lie the locals of its callers.
+    const VariableNameIndex::HiddenBand band{
+        std::span<const int>(level_counts_[1]), std::span<const int>(level_counts_[static_cast<std::size_t>(frame)]),
+        [this](int row, int index) { return (entry(row, index).Flags & kFlagStatic) != 0; }};
+    return index_.find(name, std::span<const int>(counts_), &band);
 }
 
 RowHit VariableTable::find_in_row(int row, std::string_view name) const
@@ -141,6 +148,7 @@ void VariableTable::clear()
     counts_.fill(1);
     counts_[0] = 0;
     index_.clear();
+    function_level_ = 0;
 }
 
 namespace {

@@ -92,6 +92,14 @@ public:
     bool restore_counts(int level);
     void clear();
 
+    // The level of the sketch function now running (1 for setup() and
+    // loop()). The locals its callers declared above level 1 are hidden from
+    // search(); globals and statics stay visible.
+    int function_level() const { return function_level_; }
+    void set_function_level(int level) { function_level_ = level; }
+    // While true, search() sees the callers' locals too (targets named by pointers).
+    bool see_all_scopes = false;
+
     std::size_t indexed_key_count() const { return index_.key_count(); }
 
 private:
@@ -102,6 +110,23 @@ private:
     std::vector<std::array<int, kScopedRows + 1>> level_counts_;
     VariableNameIndex index_;
     VariableEntry scratch_;
+    int function_level_ = 0;
+};
+
+// Lets search() see the callers' locals for the guard's lifetime.
+class AllScopesVisible {
+public:
+    explicit AllScopesVisible(VariableTable& table) : table_(table), was_(table.see_all_scopes)
+    {
+        table.see_all_scopes = true;
+    }
+    ~AllScopesVisible() { table_.see_all_scopes = was_; }
+    AllScopesVisible(const AllScopesVisible&) = delete;
+    AllScopesVisible& operator=(const AllScopesVisible&) = delete;
+
+private:
+    VariableTable& table_;
+    bool was_;
 };
 
 // Procedures of the interpreter; these report a full row or too deep a level.

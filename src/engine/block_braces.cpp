@@ -30,6 +30,24 @@ void execute_if_any(Simulator& sim, const std::string& text)
     if (!text.empty()) execute_pooled(sim, text);
 }
 
+// loop()'s body starts on its header line when statements follow the "{"
+// there ("void loop() { tick(); }"): the next step runs them from that column.
+// Otherwise the step's advance moves on to the first line of the body.
+void start_loop_body(Simulator& sim)
+{
+    const std::string header = get_line(sim);
+    if (!contains(header, "{") || text_after(header, "{").empty()) return;
+    const std::string raw = real_line(sim);
+    const auto brace = raw.find('{');
+    if (brace == std::string::npos) return;
+    auto& splitter = sim.splitter;
+    const int level = sim.blocks.BlockLevel;
+    splitter.StatementColumn[level] = static_cast<int>(brace) + 2;
+    splitter.StatementEnd[level] = static_cast<int>(raw.size());
+    splitter.ColumnPlaced = true;
+    sim.blocks.PositionSet = true;
+}
+
 // The end of loop(): back to its first line.
 void restart_loop(Simulator& sim)
 {
@@ -44,10 +62,9 @@ void restart_loop(Simulator& sim)
     }
     // The locals of the pass just ended go with it.
     while (blocks.BlockLevel > 0) leave_level(sim);
-    const std::string header = get_line(sim);
-    if (contains(header, "{")) {
+    if (contains(get_line(sim), "{")) {
         raise_level(sim);
-        execute_if_any(sim, text_after(header, "{"));
+        start_loop_body(sim);
     }
 }
 
@@ -63,7 +80,6 @@ void end_setup(Simulator& sim)
         report_error(sim, "Sketch Error - Unable to find loop()" + closing_line);
         return;
     }
-    if (contains(get_line(sim), "}")) --lines.CurrentLine;
     blocks.BlockStartLine[0] = lines.CurrentLine;
     blocks.BlockKind[0] = kFunctionBody;
     blocks.LoopEntered = true;
@@ -71,11 +87,11 @@ void end_setup(Simulator& sim)
     lines.LoopStartTab = lines.CurrentTab;
     if (lines.CurrentLine >= lines.line_count()) {
         report_error(sim, "Sketch Error - Unable to find loop()");
-        HardResetClick(sim);
+        hard_reset(sim);
         blocks.PositionSet = true;
         return;
     }
-    execute_if_any(sim, text_after(get_line(sim), "{"));
+    start_loop_body(sim);
 }
 
 void loop_back(Simulator& sim, int kind)

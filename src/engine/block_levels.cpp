@@ -36,16 +36,6 @@ void leave_level(Simulator& sim)
 
 bool valid_level(int level) { return level >= 0 && level < kLevelCount; }
 
-bool starts_with_word(std::string_view text, std::string_view word)
-{
-    if (!text.starts_with(word)) return false;
-    if (text.size() == word.size()) return true;
-    const char next = text[word.size()];
-    const bool name_char = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') ||
-                           (next >= '0' && next <= '9') || next == '_';
-    return !name_char;
-}
-
 std::string text_after(std::string_view text, std::string_view token)
 {
     const auto at = text.find(token);

@@ -29,6 +29,19 @@ struct ForScopeMark {
     bool taken = false;
 };
 
+// A while loop with an empty body, "while (c);" or "while (c) {}", whose
+// condition held: the following steps test only the condition, on its line,
+// until it fails; then the statements that followed it run.
+struct WaitRecord {
+    bool active = false;
+    bool begun_now = false;  // begun by the statement running: the rest of its text is kept
+    int line = -1;
+    int tab = 1;
+    int level = 0;
+    std::string condition;
+    std::string rest;  // what followed the loop in the text that held it
+};
+
 struct BlockRecords {
     BlockRecords() { clear(); }
 
@@ -53,6 +66,7 @@ struct BlockRecords {
     std::string ConditionRest;  // what followed the condition on its line
 
     bool LoopEntered = false;  // setup() has ended; the end of loop() restarts it
+    WaitRecord Wait;
 
     // As after a reset: every level cleared, tabs 1, no if results.
     void clear();
@@ -77,6 +91,7 @@ inline void BlockRecords::clear()
     ConditionText.clear();
     ConditionRest.clear();
     LoopEntered = false;
+    Wait = WaitRecord{};
 }
 
 }  // namespace pinwright

@@ -35,7 +35,7 @@ bool check_breakpoints(Simulator& sim)
     return false;
 }
 
-void BreakpointxClick(Simulator& sim, int line, int shown_tab)
+void toggle_breakpoint(Simulator& sim, int line, int shown_tab)
 {
     auto& table = sim.breakpoints;
     char text[64];
@@ -60,7 +60,7 @@ void BreakpointxClick(Simulator& sim, int line, int shown_tab)
     table.NextBreakpointSlot = slot % kBreakpointSlots + 1;
 }
 
-void ClearAllBReakpoints1Click(Simulator& sim)
+void clear_breakpoints(Simulator& sim)
 {
     sim.breakpoints = BreakpointTable{};
     sim.host.refresh();

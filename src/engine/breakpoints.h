@@ -25,7 +25,7 @@ struct BreakpointTable {
 // The tab is not compared: a line number stops in every tab.
 bool check_breakpoints(Simulator& sim);
 // The listing's pop-up entry: sets or clears a breakpoint at the line of the shown tab.
-void BreakpointxClick(Simulator& sim, int line, int shown_tab);
-void ClearAllBReakpoints1Click(Simulator& sim);
+void toggle_breakpoint(Simulator& sim, int line, int shown_tab);
+void clear_breakpoints(Simulator& sim);
 
 }  // namespace pinwright

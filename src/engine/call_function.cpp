@@ -3,6 +3,7 @@
 
 #include "engine/call_function.h"
 
+#include "declarations/variable_table.h"
 #include "engine/call_internal.h"
 #include "engine/control_flow.h"
 #include "engine/control_flow_internal.h"
@@ -190,7 +191,11 @@ void enter_function(Simulator& sim, const Subroutine& function, const std::strin
     calls.FunctionBoxText = calls.MethodContext[level];
     calls.ReturnType[level] = header.return_type;
     bind_parameters(sim, header, values);
+    // From here on the function sees its own locals and the globals only.
+    calls.CallerFunctionLevel[level] = sim.variables.function_level();
+    sim.variables.set_function_level(level);
     if (blocks.BlockLevel == level) position_on_body(sim, header, level);
+    calls.HeaderLine[level] = sim.lines.CurrentLine;
 }
 
 }  // namespace

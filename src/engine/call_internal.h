@@ -9,6 +9,7 @@
 namespace pinwright {
 
 class Simulator;
+class VariableEntry;
 struct Subroutine;
 
 // The function's header, read without moving the position.
@@ -40,6 +41,8 @@ void bind_parameters(Simulator& sim, const FunctionHeader& header, const std::ve
 
 // The name a parameter text declares: "int *p" gives p, "int a[]" gives a.
 std::string parameter_name(std::string_view parameter);
+// Value, float and text of one entry given to another.
+void copy_entry_values(VariableEntry& to, const VariableEntry& from);
 // The parameter text without a default value.
 std::string without_default(std::string_view parameter);
 

@@ -4,6 +4,7 @@
 // function returns its value is kept beside that text until the caller's line
 // is executed again with the value in place of the call.
 
+#include "declarations/variable_index.h"
 #include "engine/block_records.h"
 
 #include <array>
@@ -34,11 +35,12 @@ struct PendingCallLevel {
 };
 
 // An argument that the callee's parameter stands for by reference (an array,
-// a reference parameter): copied back when the function returns.
+// a reference parameter): copied back when the function returns. The
+// caller's entries are found when the call is entered, while the callee
+// cannot see them by name yet.
 struct WriteBack {
-    std::string local_name;  // the parameter inside the function
-    std::string target;      // the caller's variable or array
-    bool array = false;
+    RowHit local;   // the parameter (or element) inside the function
+    RowHit target;  // the caller's variable (or element)
 };
 
 struct CallRecords {
@@ -51,6 +53,8 @@ struct CallRecords {
     std::array<int, kLevelCount> SavedBlockStartLine{};
     std::array<int, kLevelCount> ReturnType{};           // type code of the function running at a level
     std::array<std::vector<WriteBack>, kLevelCount> WriteBacks;  // by the callee's level
+    std::array<int, kLevelCount> CallerFunctionLevel{};  // by the callee's level: the function level to go back to
+    std::array<int, kLevelCount> HeaderLine{};  // by the callee's level: the line of the "{" of the function's body
 
     std::vector<std::string> CallArgs;  // argument texts of the call being entered
 
@@ -71,6 +75,8 @@ inline void CallRecords::clear()
     SavedBlockStartLine.fill(0);
     ReturnType.fill(0);
     for (auto& list : WriteBacks) list.clear();
+    CallerFunctionLevel.fill(0);
+    HeaderLine.fill(-1);
     CallArgs.clear();
     ConstructorCall = false;
     EnteredInStep = false;

@@ -4,6 +4,7 @@
 #include "engine/call_function.h"
 
 #include "declarations/variable_table.h"
+#include "engine/call_internal.h"
 #include "engine/control_flow_internal.h"
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
@@ -15,37 +16,6 @@
 namespace pinwright {
 
 namespace {
-
-void copy_back(Simulator& sim, const std::string& local, const std::string& target)
-{
-    const RowHit from = row_search(sim, local);
-    const RowHit to = row_search(sim, target);
-    if (!from.found() || !to.found()) return;
-    const VariableEntry& source = sim.variables.entry(from.row, from.index);
-    VariableEntry& destination = sim.variables.entry(to.row, to.index);
-    destination.Value = source.Value;
-    destination.Float = source.Float;
-    destination.Text = source.Text;
-}
-
-void copy_array_back(Simulator& sim, const WriteBack& write_back)
-{
-    for (int k = 0; k < kMaxRowEntries; ++k) {
-        const std::string element = "[" + std::to_string(k) + "]";
-        if (row_search(sim, write_back.local_name + element).found()) {
-            copy_back(sim, write_back.local_name + element, write_back.target + element);
-            continue;
-        }
-        bool any = false;
-        for (int l = 0; l < kMaxRowEntries; ++l) {
-            const std::string inner = element + "[" + std::to_string(l) + "]";
-            if (!row_search(sim, write_back.local_name + inner).found()) break;
-            copy_back(sim, write_back.local_name + inner, write_back.target + inner);
-            any = true;
-        }
-        if (!any) return;
-    }
-}
 
 // The function box shows the call of the nearest level below that has one.
 void show_function_box(Simulator& sim)
@@ -66,9 +36,10 @@ void apply_write_backs(Simulator& sim, int callee_level)
 {
     if (!valid_level(callee_level)) return;
     auto& list = sim.calls.WriteBacks[callee_level];
+    auto& table = sim.variables;
     for (const WriteBack& write_back : list) {
-        if (write_back.array) copy_array_back(sim, write_back);
-        else copy_back(sim, write_back.local_name, write_back.target);
+        copy_entry_values(table.entry(write_back.target.row, write_back.target.index),
+                          table.entry(write_back.local.row, write_back.local.index));
     }
     list.clear();
 }
@@ -78,6 +49,7 @@ void return_to_caller(Simulator& sim)
     auto& blocks = sim.blocks;
     auto& calls = sim.calls;
     const int caller = blocks.BlockLevel;
+    if (caller + 1 < kLevelCount) sim.variables.set_function_level(calls.CallerFunctionLevel[caller + 1]);
     select_tab(sim, blocks.BlockTab[caller]);
     blocks.BlockKind[caller] = calls.SavedBlockKind[caller];
     blocks.BlockStartLine[caller] = calls.SavedBlockStartLine[caller];

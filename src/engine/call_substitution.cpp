@@ -124,7 +124,16 @@ bool substitute_pending_calls(Simulator& sim, std::string& line)
     const int column = splitter.StatementColumn[level];
     std::size_t limit = code_end(line);
     if (column > 0 && static_cast<std::size_t>(column - 1) < limit) limit = column - 1;
-    const std::vector<Piece> pieces = statements(std::string_view(line).substr(0, limit));
+    // On the line of a one-line function ("int sq(int v) { return f(v); }")
+    // the statements begin after the body's "{".
+    std::size_t from = 0;
+    if (sim.calls.HeaderLine[level] == sim.lines.CurrentLine)
+        if (const auto brace = line.find('{'); brace != std::string::npos && brace < limit) from = brace + 1;
+    std::vector<Piece> pieces = statements(std::string_view(line).substr(from, limit - from));
+    for (Piece& piece : pieces) {
+        piece.start += from;
+        piece.end += from;
+    }
     const Piece* waiting = nullptr;
     for (const Piece& piece : pieces)
         if (holds_a_call(std::string_view(line).substr(piece.start, piece.end - piece.start), pending))
@@ -136,7 +145,7 @@ bool substitute_pending_calls(Simulator& sim, std::string& line)
     const std::string statement =
         substitute_all(sim, line.substr(waiting->start, waiting->end - waiting->start), pending);
     sim.calls.CompletedLine = line.substr(0, waiting->start) + statement + line.substr(waiting->end);
-    if (column == 0 && pieces.size() == 1) {
+    if (column == 0 && from == 0 && pieces.size() == 1) {
         line = sim.calls.CompletedLine;
         return true;
     }

@@ -7,6 +7,7 @@
 // Each statement handler gets the text that follows its word.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pinwright {
@@ -40,6 +41,15 @@ void take_branch(Simulator& sim, std::string_view text, std::int64_t flag);
 // Moves the position over a braced block to the line of its closing brace.
 // A "} <stop_word> {" line at the block's own depth is entered instead.
 void skip_block(Simulator& sim, std::string_view text, int depth, std::string_view stop_word);
+
+// The rest of a statement list whose first part began a wait: kept to run
+// when the wait ends. False when no wait began.
+bool keep_for_wait_end(Simulator& sim, const std::string& rest);
+// At the start of a step: when a wait holds the current line, tests its
+// condition instead of executing the line; when it fails, the statements
+// kept after the loop run and the step moves on.
+enum class WaitStep { NoWait, Holding, Ended };
+WaitStep continue_wait(Simulator& sim);
 
 // Once per step: counts down the statements of an unbraced loop body and
 // sends the position back to the loop's header when the body is done.

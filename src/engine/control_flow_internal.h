@@ -14,9 +14,6 @@ inline bool contains(std::string_view text, std::string_view token)
     return text.find(token) != std::string_view::npos;
 }
 
-// Whether the text starts with the word, not followed by a name character.
-bool starts_with_word(std::string_view text, std::string_view word);
-
 // The trimmed text after the first occurrence of the token; "" when absent.
 std::string text_after(std::string_view text, std::string_view token);
 

@@ -8,7 +8,7 @@ namespace pinwright {
 RunOutcome run_headless(Simulator& sim, const RunBudget& budget)
 {
     RunOutcome outcome;
-    if (!sim.run.Running) AutoStepClick(sim);
+    if (!sim.run.Running) toggle_run(sim);
     sim.lines.FollowLine = false;
     while (true) {
         if (sim.run.exit_requested) return {RunEnd::ExitRequested, outcome.ticks};
@@ -17,7 +17,7 @@ RunOutcome run_headless(Simulator& sim, const RunBudget& budget)
         if (budget.micros >= 0 && sim.run.SimMicros >= budget.micros) return {RunEnd::TimeBudget, outcome.ticks};
         // Long delays pause the run for real time on screen; headless, time is simulated only.
         sim.run.RunPause = 0;
-        Timer1Timer(sim);
+        run_tick(sim);
         ++outcome.ticks;
         if (budget.after_step) budget.after_step();
     }

@@ -7,8 +7,45 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
+#include "source/statement_splitter.h"
+#include "source/string_pool.h"
 
 namespace pinwright {
+
+namespace {
+
+// The "else ..." that follows a body written on the condition's own line:
+// "(c) {a;} else {b;}" or "(c) a; else b;". "" when none follows.
+std::string trailing_else(std::string_view body)
+{
+    const std::string rest = trim(body);
+    std::size_t end = 0;
+    if (rest.starts_with('{')) {
+        int depth = 0;
+        for (; end < rest.size(); ++end) {
+            if (rest[end] == '{') ++depth;
+            if (rest[end] == '}' && --depth == 0) break;
+        }
+        if (end == rest.size()) return {};
+        ++end;
+    } else {
+        const Split parts = find_outside(";", rest);
+        if (parts.position == 0) return {};
+        end = static_cast<std::size_t>(parts.position);
+    }
+    std::string tail = trim(std::string_view(rest).substr(end));
+    return starts_with_word(tail, "else") ? tail : std::string();
+}
+
+// A branch not taken whose else stands on the same line: the else runs now.
+void run_trailing_else(Simulator& sim, int line, const std::string& else_text)
+{
+    if (else_text.empty() || sim.lines.CurrentLine != line || sim.blocks.PositionSet) return;
+    sim.splitter.SkipRest = false;
+    execute_pooled(sim, else_text);
+}
+
+}  // namespace
 
 std::int64_t if_statement(Simulator& sim, std::string_view text)
 {
@@ -20,7 +57,10 @@ std::int64_t if_statement(Simulator& sim, std::string_view text)
     const std::int64_t value = evaluate_condition(sim, text);
     if (blocks.BlockLevel != level) return 0;  // the condition entered a sketch function
     blocks.IfResult[level] = value;
+    const std::string else_text = value == 0 ? trailing_else(blocks.ConditionRest) : std::string();
+    const int line = sim.lines.CurrentLine;
     take_branch(sim, text, value);
+    if (value == 0) run_trailing_else(sim, line, else_text);
     return 0;
 }
 
@@ -50,7 +90,9 @@ std::int64_t else_statement(Simulator& sim, std::string_view text)
         value = evaluate_condition(sim, condition);
         if (blocks.BlockLevel != level) return 0;
         blocks.IfResult[level] = value;
+        const std::string else_text = value == 0 ? trailing_else(blocks.ConditionRest) : std::string();
         if (sim.lines.CurrentLine == line) take_branch(sim, condition, value);
+        if (value == 0) run_trailing_else(sim, line, else_text);
         return 0;
     }
     take_branch(sim, rest, value);

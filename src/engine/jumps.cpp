@@ -44,7 +44,10 @@ std::int64_t break_statement(Simulator& sim, std::string_view)
     auto& blocks = sim.blocks;
     if (blocks.BlockLevel < 1) return 0;
     leave_level(sim);
-    while (blocks.BlockLevel > 0 && blocks.BlockKind[blocks.BlockLevel] == kIfElse) leave_level(sim);
+    // Out through the if bodies and plain blocks ("case 1: {") to the loop or switch.
+    while (blocks.BlockLevel > 0 &&
+           (blocks.BlockKind[blocks.BlockLevel] == kIfElse || blocks.BlockKind[blocks.BlockLevel] == kPlainBlock))
+        leave_level(sim);
     const int level = blocks.BlockLevel;
     sim.lines.CurrentLine = blocks.BlockStartLine[level];
     select_tab(sim, blocks.BlockTab[level]);

@@ -109,31 +109,31 @@ void store_value(Simulator& sim, int row, int index, const ArgumentValue& value)
     check_limits(sim, row, index, 0);
 }
 
-void copy_entry_values(VariableEntry& to, const VariableEntry& from)
-{
-    to.Value = from.Value;
-    to.Float = from.Float;
-    to.Text = from.Text;
-}
-
-// A new local entry with the values of an existing one.
-bool copy_to_local(Simulator& sim, const RowHit& from, const std::string& name)
+// A new local entry with the values of an existing one; its index, 0 when the row is full.
+int copy_to_local(Simulator& sim, const RowHit& from, const std::string& name)
 {
     const VariableEntry source = sim.variables.entry(from.row, from.index);
     const auto flags = (source.Flags & ~kFlagLevelMask) | static_cast<std::uint32_t>(level_bits(sim));
     const int index = add_entry(sim, from.row, name, flags);
-    if (index == 0) return false;
-    copy_entry_values(sim.variables.entry(from.row, index), source);
-    return true;
+    if (index != 0) copy_entry_values(sim.variables.entry(from.row, index), source);
+    return index;
 }
 
-void copy_array_in(Simulator& sim, const std::string& local, const std::string& source)
+// The caller's array copied into the function's own, element by element; each
+// element is copied back at the return.
+void copy_array_in(Simulator& sim, const std::string& local, const std::string& source,
+                   std::vector<WriteBack>& write_backs)
 {
+    auto copy_cell = [&](const RowHit& cell, const std::string& name) {
+        const int index = copy_to_local(sim, cell, name);
+        if (index != 0) write_backs.push_back({{cell.row, index}, cell});
+        return index != 0;
+    };
     for (int k = 0; k < kMaxRowEntries; ++k) {
         const std::string element = "[" + std::to_string(k) + "]";
         const RowHit hit = row_search(sim, source + element);
         if (hit.found()) {
-            if (!copy_to_local(sim, hit, local + element)) return;
+            if (!copy_cell(hit, local + element)) return;
             continue;
         }
         bool any = false;
@@ -141,11 +141,20 @@ void copy_array_in(Simulator& sim, const std::string& local, const std::string& 
             const std::string inner = element + "[" + std::to_string(l) + "]";
             const RowHit cell = row_search(sim, source + inner);
             if (!cell.found()) break;
-            if (!copy_to_local(sim, cell, local + inner)) return;
+            if (!copy_cell(cell, local + inner)) return;
             any = true;
         }
         if (!any) return;
     }
+}
+
+// Whether the function about to run still sees the caller's entry by name:
+// globals and statics, not the caller's own locals.
+bool seen_by_callee(const Simulator& sim, const RowHit& hit)
+{
+    if (!hit.found() || hit.row > kScopedRows) return true;
+    const auto& table = sim.variables;
+    return hit.index < table.LevelCounts(1, hit.row) || (table.entry(hit.row, hit.index).Flags & kFlagStatic) != 0;
 }
 
 using RowCounts = std::array<int, kVariableRows + 1>;
@@ -248,6 +257,13 @@ std::string without_reference_mark(std::string parameter)
 
 }  // namespace
 
+void copy_entry_values(VariableEntry& to, const VariableEntry& from)
+{
+    to.Value = from.Value;
+    to.Float = from.Float;
+    to.Text = from.Text;
+}
+
 std::string without_default(std::string_view parameter)
 {
     return trim(parameter.substr(0, parameter.find('=')));
@@ -318,16 +334,19 @@ void bind_parameters(Simulator& sim, const FunctionHeader& header, const std::ve
         const ArgumentValue& value = values[k];
         if (name.empty()) continue;
         if (value.array) {
-            // Under its own name the caller's array is seen directly.
-            if (name == value.text) continue;
-            copy_array_in(sim, name, value.text);
-            write_backs.push_back({name, value.text, true});
+            // Under its own name a global array is seen directly.
+            if (name == value.text && seen_by_callee(sim, row_search(sim, value.text + "[0]")) &&
+                seen_by_callee(sim, row_search(sim, value.text + "[0][0]")))
+                continue;
+            copy_array_in(sim, name, value.text, write_backs);
         } else if (is_pointer_parameter(parameter)) {
             bind_pointer(sim, parameter, name, value);
         } else if (is_reference_parameter(parameter)) {
-            if (name == value.target) continue;
+            const RowHit target = value.target.empty() ? RowHit{} : row_search(sim, value.target);
+            if (name == value.target && seen_by_callee(sim, target)) continue;
             declare_local(sim, without_reference_mark(parameter), name, value);
-            if (!value.target.empty()) write_backs.push_back({name, value.target, false});
+            const RowHit local = row_search(sim, name);
+            if (target.found() && local.found() && local != target) write_backs.push_back({local, target});
         } else {
             declare_local(sim, parameter, name, value);
         }

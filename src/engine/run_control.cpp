@@ -41,6 +41,7 @@ void clear_level_records(Simulator& sim)
     sim.blocks.clear();
     sim.calls.clear();
     sim.splitter.clear();
+    sim.variables.set_function_level(0);
 }
 
 // A soft reset keeps the variables but not the texts of the Strings.
@@ -61,7 +62,7 @@ void show_reset_status(Simulator& sim, double scan_seconds)
 
 }  // namespace
 
-void HardResetClick(Simulator& sim)
+void hard_reset(Simulator& sim)
 {
     auto& lines = sim.lines;
     lines.HighestTab = 0;
@@ -74,19 +75,19 @@ void HardResetClick(Simulator& sim)
     sim.run.SoftResetFlag = false;
     clear_all_variables(sim);
     include_tab_files(sim);
-    ResetAllClick(sim);
+    reset_all(sim);
     sim.host.refresh();
 }
 
-void SoftResetClick(Simulator& sim)
+void soft_reset(Simulator& sim)
 {
     sim.run.SoftResetFlag = true;
     // The function table is not emptied here: the included tabs are not read
     // again, so their functions must stay; the scan replaces the main tab's.
-    ResetAllClick(sim);
+    reset_all(sim);
 }
 
-void ResetAllClick(Simulator& sim)
+void reset_all(Simulator& sim)
 {
     clear_run(sim);
     clear_level_records(sim);

@@ -36,7 +36,7 @@ std::string clock_button_hint(const Simulator& sim)
     return text;
 }
 
-void PmsClick(Simulator& sim)
+void add_clock_increment(Simulator& sim)
 {
     sim.run.SimMicros += sim.run.ClockIncrement;
     for (const auto& timer : sim.timers.timers) {
@@ -44,12 +44,12 @@ void PmsClick(Simulator& sim)
         // Land just past the timer's due time, so its interrupt runs in this step.
         sim.run.SimMicros = timer.next_due + 1;
         sim.run.ClockIncrement = timer.period;
-        Step1ClickNoUpdate(sim);
+        step_once(sim);
     }
     sim.host.refresh();
 }
 
-void EditMillisKeyDown(Simulator& sim, MillisKey key)
+void choose_clock_increment(Simulator& sim, MillisKey key)
 {
     static constexpr std::int64_t kIncrements[] = {
         10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, -10000000, -1000000, -100000, -10000};
@@ -58,7 +58,7 @@ void EditMillisKeyDown(Simulator& sim, MillisKey key)
     sim.run.ClockIncrement = kIncrements[index];
 }
 
-void Edit_MillisChange(Simulator& sim, std::string_view box_text)
+void set_clock_from_text(Simulator& sim, std::string_view box_text)
 {
     const auto dot = box_text.find('.');
     if (dot == std::string_view::npos) {

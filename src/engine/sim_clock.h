@@ -18,8 +18,8 @@ std::string millis_text(std::int64_t sim_micros);
 // "Press to add %.3fms".
 std::string clock_button_hint(const Simulator& sim);
 
-void PmsClick(Simulator& sim);
-void EditMillisKeyDown(Simulator& sim, MillisKey key);
-void Edit_MillisChange(Simulator& sim, std::string_view box_text);
+void add_clock_increment(Simulator& sim);
+void choose_clock_increment(Simulator& sim, MillisKey key);
+void set_clock_from_text(Simulator& sim, std::string_view box_text);
 
 }  // namespace pinwright

@@ -6,6 +6,7 @@
 #include "declarations/declarations.h"
 #include "declarations/preprocessor.h"
 #include "engine/call_function.h"
+#include "engine/control_flow.h"
 #include "engine/error_report.h"
 #include "engine/operator_patterns.h"
 #include "engine/run_state.h"
@@ -86,7 +87,8 @@ Outcome declaration_stage(Simulator& sim, const std::string& s)
     return std::nullopt;
 }
 
-// "a = 1; b = 2" given as one text: each part in turn.
+// "a = 1; b = 2" given as one text: each part in turn. When the first part
+// began a wait (an empty-bodied while), the rest runs once the wait is over.
 Outcome two_statements(Simulator& sim, const std::string& s)
 {
     if (s.find(';') == std::string::npos) return std::nullopt;
@@ -95,7 +97,23 @@ Outcome two_statements(Simulator& sim, const std::string& s)
     const std::string rest = strip_comments(sim, parts.after);
     const std::int64_t first = execute_pooled(sim, parts.before);
     if (rest.empty()) return first;
+    if (keep_for_wait_end(sim, rest)) return first;
     return execute_pooled(sim, rest);
+}
+
+// A list of plain statements, as a one-line body hands over: split before
+// any stage can take the whole list as its own (a declaration, a library
+// call). Texts led by a control word, or with a "{" before the first ";",
+// are left to their handlers.
+Outcome statement_list(Simulator& sim, const std::string& s)
+{
+    static constexpr std::string_view kControlWords[] = {"if", "else", "for", "while", "do", "switch", "case", "default"};
+    for (const auto word : kControlWords)
+        if (starts_with_word(s, word)) return std::nullopt;
+    const Split parts = find_outside(";", s);
+    if (parts.position == 0 || trim(parts.after).empty()) return std::nullopt;
+    if (parts.before.find('{') != std::string::npos) return std::nullopt;
+    return two_statements(sim, s);
 }
 
 // One of the four built-in table scans.
@@ -124,6 +142,7 @@ Outcome middle_stages(Simulator& sim, std::string& s)
     // statement, once classes and objects exist.
     if (s.front() == '(') return leading_group(sim, s);
     if (s.front() == '{' && s.back() == '}') return execute_pooled(sim, std::string_view(s).substr(1, s.size() - 2));
+    if (const Outcome taken = statement_list(sim, s)) return taken;
     if (const Outcome taken = declaration_stage(sim, s)) return taken;
     if (const Outcome taken = table_scan(sim, dispatch_library_object, s)) return taken;
     if (const Outcome taken = two_statements(sim, s)) return taken;

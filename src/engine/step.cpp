@@ -73,12 +73,13 @@ void finish_step_out(Simulator& sim)
 
 }  // namespace
 
-void Step1ClickNoUpdate(Simulator& sim)
+void step_once(Simulator& sim)
 {
     sim.pool.clear_counts();
     sim.executor.ExecCount = 0;
     sim.registers.CastType = -1;
     sim.errors.ErrorLine = -1;
+    sim.splitter.ColumnPlaced = false;
     // Scripted commands of a unit test are run here once the test runner exists.
     sim.run.activity_countdown = 2;
 
@@ -93,20 +94,25 @@ void Step1ClickNoUpdate(Simulator& sim)
     }
     if (input_event_check(sim)) return;
     // Timer interrupts are entered here once they exist.
+    if (const WaitStep wait = continue_wait(sim); wait != WaitStep::NoWait) {
+        ++sim.run.SimMicros;
+        if (wait == WaitStep::Ended) advance_position(sim);
+        return;
+    }
     if (!sim.InBlockComment && !execute_current_line(sim)) return;
     count_down_loop_body(sim);
     ++sim.run.SimMicros;
     advance_position(sim);
 }
 
-void Step1Click(Simulator& sim)
+void step_into(Simulator& sim)
 {
     sim.host.select_listing_line(sim.lines.CurrentTab, sim.lines.CurrentLine);
-    Step1ClickNoUpdate(sim);
+    step_once(sim);
     sim.host.refresh();
 }
 
-void StepOverClick(Simulator& sim)
+void step_over(Simulator& sim)
 {
     if (!has_lines(sim, 1)) {
         report_no_sketch(sim, "step over");
@@ -117,18 +123,18 @@ void StepOverClick(Simulator& sim)
     sim.lines.FollowLine = false;
     const int level = sim.blocks.BlockLevel;
     run.TargetLine = sim.lines.CurrentLine;
-    Step1Click(sim);
+    step_into(sim);
     const int now = sim.blocks.BlockLevel;
     if (now > level && now > 1 && sim.blocks.BlockKind[now - 1] == kFunctionBody) {
         run.TargetLevel = level + 1;
-        StepOutOfClick(sim);
+        step_out(sim);
         return;
     }
     sim.lines.FollowLine = true;
     sim.host.refresh();
 }
 
-void StepOutOfClick(Simulator& sim)
+void step_out(Simulator& sim)
 {
     if (!has_lines(sim, 1)) {
         stop_running(sim);
@@ -146,7 +152,7 @@ void StepOutOfClick(Simulator& sim)
     }
 }
 
-void AutoStepClick(Simulator& sim)
+void toggle_run(Simulator& sim)
 {
     auto& run = sim.run;
     run.Running = !run.Running;
@@ -160,7 +166,7 @@ void AutoStepClick(Simulator& sim)
     sim.host.refresh();
 }
 
-void AbortClick(Simulator& sim)
+void abort_run(Simulator& sim)
 {
     auto& run = sim.run;
     stop_running(sim);
@@ -170,7 +176,7 @@ void AbortClick(Simulator& sim)
     sim.host.refresh();
 }
 
-void Timer1Timer(Simulator& sim)
+void run_tick(Simulator& sim)
 {
     auto& run = sim.run;
     if (run.RunPause >= 1) {
@@ -180,18 +186,18 @@ void Timer1Timer(Simulator& sim)
         return;
     }
     if (!run.StepOutMode || run.Running) {
-        Step1Click(sim);
+        step_into(sim);
         run.activity_countdown = 12;
     } else {
         if (sim.blocks.BlockLevel < run.TargetLevel || run.StepOutSteps >= kStepOutLimit) {
             if (sim.lines.CurrentLine == run.TargetLine) {
-                Step1Click(sim);
+                step_into(sim);
                 sim.host.select_listing_line(sim.lines.CurrentTab, sim.lines.CurrentLine);
                 run.StepOutSteps = kStepOutLimit;
             }
             finish_step_out(sim);
         } else {
-            Step1Click(sim);
+            step_into(sim);
             sim.host.select_listing_line(sim.lines.CurrentTab, sim.lines.CurrentLine);
         }
         ++run.StepOutSteps;
@@ -199,7 +205,7 @@ void Timer1Timer(Simulator& sim)
     check_breakpoints(sim);
 }
 
-void HalfsTimer(Simulator& sim)
+void half_second_tick(Simulator& sim)
 {
     check_sketch_changed(sim);
     auto& run = sim.run;
@@ -207,7 +213,7 @@ void HalfsTimer(Simulator& sim)
     if (!run.half_second_odd && run.RunPause > 0) --run.RunPause;
 }
 
-void SetNextStatement1Click(Simulator& sim, int line, int shown_tab)
+void set_next_statement(Simulator& sim, int line, int shown_tab)
 {
     const int level = sim.blocks.BlockLevel;
     if (level >= 0 && level < kBlockLevels) {
@@ -215,6 +221,7 @@ void SetNextStatement1Click(Simulator& sim, int line, int shown_tab)
         sim.blocks.BodyBudget[level] = 0;
     }
     sim.blocks.PendingForText.clear();
+    sim.blocks.Wait = WaitRecord{};
     sim.lines.CurrentLine = line;
     select_tab(sim, shown_tab);
     if (line == 0) sim.blocks.BlockLevel = 0;

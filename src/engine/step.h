@@ -7,23 +7,25 @@ namespace pinwright {
 
 class Simulator;
 
-// One step without refreshing the display.
-void Step1ClickNoUpdate(Simulator& sim);
+// One step without touching the display: input events, the next statement
+// of the current line, the loop-body budget, the clock and the advance. The
+// run timer, the headless runner and the tests all step through it.
+void step_once(Simulator& sim);
 // "Step Into (F7)".
-void Step1Click(Simulator& sim);
+void step_into(Simulator& sim);
 // "Step Over (F8)": a function entered is run to its end on the run timer.
-void StepOverClick(Simulator& sim);
+void step_over(Simulator& sim);
 // "Step Out Of (Sh F8)".
-void StepOutOfClick(Simulator& sim);
+void step_out(Simulator& sim);
 // "Run (F9)": toggles running.
-void AutoStepClick(Simulator& sim);
+void toggle_run(Simulator& sim);
 // "Abort": stops running and stepping.
-void AbortClick(Simulator& sim);
+void abort_run(Simulator& sim);
 // The run timer's tick.
-void Timer1Timer(Simulator& sim);
+void run_tick(Simulator& sim);
 // The half-second timer's tick.
-void HalfsTimer(Simulator& sim);
+void half_second_tick(Simulator& sim);
 // "Set Next Statement" on a line of the shown tab.
-void SetNextStatement1Click(Simulator& sim, int line, int shown_tab);
+void set_next_statement(Simulator& sim, int line, int shown_tab);
 
 }  // namespace pinwright

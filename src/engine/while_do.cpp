@@ -16,8 +16,10 @@ namespace {
 
 // A body in braces on the header's own line, "while (c) { a; b; }": run
 // whole here, and the rest of the line is consumed.
-bool one_line_body(Simulator& sim, bool condition)
+bool one_line_body(Simulator& sim, std::string_view text, bool condition)
 {
+    // Only braces of the loop's own text are its body's: "if (x) { a; while (c) b; }" has none.
+    if (text.find('{') == std::string_view::npos) return false;
     const std::string line = get_line(sim);
     const auto open = line.find('{');
     const auto close = line.rfind('}');
@@ -51,7 +53,69 @@ bool one_line_body(Simulator& sim, bool condition)
     return true;
 }
 
+// "while (c);" or "while (c) {}": nothing to run but the condition. The ";"
+// may have been cut off by the statement splitter: then the line shows it.
+bool empty_body(Simulator& sim, std::string_view text)
+{
+    std::string rest = sim.blocks.ConditionRest;
+    std::erase(rest, ' ');
+    if (rest == ";" || rest == "{}" || rest == "{};") return true;
+    if (!rest.empty()) return false;
+    const std::string own = trim(text);
+    const std::string line = get_line(sim);
+    const auto at = own.empty() ? std::string::npos : line.find(own);
+    return at != std::string::npos && trim(std::string_view(line).substr(at + own.size())).starts_with(';');
+}
+
+// The while of an unbraced do loop, or a condition whose sketch function
+// calls have just been replaced by their values, cannot be tested again alone.
+bool can_wait(const Simulator& sim, int level)
+{
+    if (level > 0 && sim.blocks.BlockKind[level - 1] == kDoLoop) return false;
+    return sim.calls.PendingCalls[level].count == 0;
+}
+
+void begin_wait(Simulator& sim, int level)
+{
+    auto& blocks = sim.blocks;
+    blocks.Wait = WaitRecord{true, true, sim.lines.CurrentLine, sim.lines.CurrentTab, level, blocks.ConditionText, ""};
+    blocks.PositionSet = true;
+}
+
 }  // namespace
+
+bool keep_for_wait_end(Simulator& sim, const std::string& rest)
+{
+    auto& wait = sim.blocks.Wait;
+    if (!wait.active || !wait.begun_now) return false;
+    if (!wait.rest.empty()) wait.rest += " ";
+    wait.rest += rest;
+    return true;
+}
+
+WaitStep continue_wait(Simulator& sim)
+{
+    auto& blocks = sim.blocks;
+    auto& wait = blocks.Wait;
+    wait.begun_now = false;
+    if (!wait.active) return WaitStep::NoWait;
+    // An interrupt routine running elsewhere comes back here to wait on.
+    if (wait.line != sim.lines.CurrentLine || wait.tab != sim.lines.CurrentTab || wait.level != blocks.BlockLevel)
+        return WaitStep::NoWait;
+    const int level = blocks.BlockLevel;
+    const bool holds = is_true(sim, evaluate_argument(sim, wait.condition));
+    if (blocks.BlockLevel != level || sim.lines.CurrentLine != wait.line) {
+        // The condition entered a sketch function: the line runs again whole once it returns.
+        wait.active = false;
+        return WaitStep::Holding;
+    }
+    if (holds) return WaitStep::Holding;
+    wait.active = false;
+    const std::string rest = std::move(wait.rest);
+    wait.rest.clear();
+    if (!rest.empty()) execute_pooled(sim, rest);
+    return WaitStep::Ended;
+}
 
 std::int64_t while_statement(Simulator& sim, std::string_view text)
 {
@@ -63,7 +127,11 @@ std::int64_t while_statement(Simulator& sim, std::string_view text)
     const bool condition = evaluate_condition(sim, text) != 0;
     if (blocks.BlockLevel != level || sim.lines.CurrentLine != blocks.ConditionLine) return 0;
     if (level < kWhileLevels) blocks.WhileResult[level] = condition;
-    if (one_line_body(sim, condition)) return 0;
+    if (can_wait(sim, level) && empty_body(sim, text)) {
+        if (condition) begin_wait(sim, level);
+        return 0;
+    }
+    if (one_line_body(sim, text, condition)) return 0;
     take_branch(sim, text, condition ? -1 : 0);
     return 0;
 }

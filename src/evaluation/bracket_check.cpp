@@ -35,8 +35,22 @@ BracketCheck check_brackets(Simulator& sim, std::string_view text, char open, ch
 }
 
 int count_braces(std::string_view text, int running_count) {
-    return running_count + static_cast<int>(std::count(text.begin(), text.end(), '{')) -
-           static_cast<int>(std::count(text.begin(), text.end(), '}'));
+    // Braces inside character and string literals, as in '}' or "{", are text.
+    char quote = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == '\\') ++i;
+            else if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '{') {
+            ++running_count;
+        } else if (c == '}') {
+            --running_count;
+        }
+    }
+    return running_count;
 }
 
 int paren_balance(std::string_view text) {

@@ -143,6 +143,8 @@ std::int64_t follow_pointer(Simulator& sim, const VariableEntry& entry, std::int
     target = trim(target);
     if (target.empty()) return own_value;
     const ValueRegisters own = sim.registers;
+    // A pointer passed to a function may name a local of its caller.
+    const AllScopesVisible callers_too(sim.variables);
     const std::int64_t value = find_var(sim, target);
     if (sim.registers.ValueFound != 0) return value;
     sim.registers = own;  // names nothing: the String itself is the value

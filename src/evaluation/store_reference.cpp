@@ -1,5 +1,6 @@
 #include "evaluation/typed_stores.h"
 
+#include "declarations/variable_table.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/references.h"
 #include "evaluation/store_internal.h"
@@ -127,6 +128,8 @@ void store_through_pointer(Simulator& sim, RowHit pointer, const std::string& re
         return;
     }
     restore_value_kind(sim, kind);
+    // A pointer passed to a function may name a local of its caller.
+    const AllScopesVisible callers_too(sim.variables);
     store_reference(sim, target, value);
 }
 

@@ -22,6 +22,8 @@ std::size_t code_end(std::string_view line);
 
 // A plain name: letters, digits and "_" only, not empty.
 bool is_plain_name(std::string_view text);
+// Whether the text starts with the word, not followed by a name character.
+bool starts_with_word(std::string_view text, std::string_view word);
 
 struct Split {
     int position = 0;         // where the token stands, 0 when absent
@@ -66,6 +68,7 @@ struct BracketCheck {
 };
 BracketCheck check_brackets(Simulator& sim, std::string_view text, char open, char close);
 
+// Adds the "{" and takes off the "}" of a line, outside literals.
 int count_braces(std::string_view text, int running_count);
 int paren_balance(std::string_view text);
 int match_paren(std::string_view text);

@@ -52,6 +52,11 @@ bool is_plain_name(std::string_view text) {
     return true;
 }
 
+bool starts_with_word(std::string_view text, std::string_view word) {
+    if (!text.starts_with(word)) return false;
+    return text.size() == word.size() || !is_name_char(text[word.size()]);
+}
+
 size_t plain_index(std::string_view token, std::string_view text) {
     if (token.empty()) return std::string_view::npos;
     return text.find(token);

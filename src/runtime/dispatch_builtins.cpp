@@ -50,7 +50,7 @@ std::int64_t builtin_continued_text(Simulator& sim, std::string_view text)
 // The sketch resets itself; execution goes on from the start of a line.
 std::int64_t builtin_reset(Simulator& sim, std::string_view)
 {
-    HardResetClick(sim);
+    hard_reset(sim);
     sim.splitter.StatementColumn[1] = 1;
     return 0;
 }

@@ -87,7 +87,7 @@ LoadResult LoadFile(Simulator& sim, const std::string& path_text)
     lines.tabs[1].caption = path.string();
     if (lines.ViewLineNumbers) RefreshFile1Click(sim);
 
-    HardResetClick(sim);
+    hard_reset(sim);
     write_error_log(sim, path.filename().string());
     return LoadResult::Loaded;
 }

@@ -1,5 +1,6 @@
 #include "source/statement_splitter.h"
 
+#include "engine/control_flow.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
@@ -28,9 +29,12 @@ int comment_column(std::string_view line)
 
 // The ";" ending the statement that starts after column `start`: at bracket
 // depth 0, outside literals, before the comment column. 1-based; 0 when none.
+// A braced body the statement opens on the line, as in "if (c) { a; b; }",
+// belongs to it; a "}" closing an earlier block does not count.
 int statement_end(std::string_view line, int start, int comment)
 {
     int depth = 0;
+    int braces = 0;
     char quote = 0;
     for (std::size_t i = start; i < line.size(); ++i) {
         const char c = line[i];
@@ -44,7 +48,9 @@ int statement_end(std::string_view line, int start, int comment)
         if (c == '"' || c == '\'') quote = c;
         else if (c == '(') ++depth;
         else if (c == ')' && --depth < 0) break;
-        else if (c == ';' && depth == 0) return column;
+        else if (c == '{') ++braces;
+        else if (c == '}' && braces > 0) --braces;
+        else if (c == ';' && depth == 0 && braces == 0) return column;
     }
     return 0;
 }
@@ -73,6 +79,14 @@ void clear_columns(SplitterState& state, int level)
 {
     state.StatementColumn[level] = 0;
     state.StatementEnd[level] = 0;
+}
+
+// After a statement that finished the line: its columns are cleared unless
+// the statement placed them itself.
+void finish_columns(SplitterState& state, int level)
+{
+    if (state.ColumnPlaced) state.ColumnPlaced = false;
+    else clear_columns(state, level);
 }
 
 // One line being split. Columns are positions in `text`; the part carried
@@ -139,14 +153,21 @@ void continue_rest(Simulator& sim, const LineWork& work, const std::string& rest
 {
     auto& state = sim.splitter;
     const int level = work.level;
+    // A brace after further statements ("g(); }") waits for them: each runs in
+    // a step of its own, and a call among them must return before the brace.
+    const std::size_t first_end = rest_statement_end > 0 ? static_cast<std::size_t>(rest_statement_end) : npos;
+    const auto before_statements = [&](char brace) {
+        const auto at = rest.find(brace);
+        return at != npos && (first_end == npos || at < first_end);
+    };
     if (rest == "{" || rest == "}") {
         execute_pooled(sim, rest);
-        state.StatementColumn[level] = 0;
-    } else if (contains(rest, "{")) {
+        finish_columns(state, level);
+    } else if (before_statements('{')) {
         const Split parts = split_at("{", rest);
         execute_pooled(sim, parts.before + "{");
         execute_pooled(sim, parts.after);
-    } else if (contains(rest, "}")) {
+    } else if (before_statements('}')) {
         const Split parts = split_at("}", rest);
         execute_pooled(sim, parts.before);
         execute_pooled(sim, "}");
@@ -197,6 +218,11 @@ std::int64_t run_statement(Simulator& sim, const LineWork& work, const std::stri
         execute_pooled(sim, clean(sim, work, own));
     }
     rest = clean(sim, work, rest);
+    // A wait begun by the statement: the rest of the line runs when it ends.
+    if (!rest.empty() && keep_for_wait_end(sim, rest)) {
+        clear_columns(state, level);
+        return sim.lines.CurrentLine;
+    }
     const int rest_end = find_outside(";", rest).position;
 
     const int level_now = sim.blocks.BlockLevel;
@@ -215,6 +241,10 @@ std::int64_t run_statement(Simulator& sim, const LineWork& work, const std::stri
             state.StatementColumn[level_now - 1] = finished ? 0 : column;
             state.StatementEnd[level_now - 1] = finished ? 0 : static_cast<int>(work.shown.size()) + 1;
         }
+    } else if (starts_with_word(rest, "else")) {
+        // "if (c) a; else b;": the else handler knows whether the if was taken.
+        state.SkipRest = false;
+        execute_pooled(sim, rest);
     } else if (state.SkipRest) {
         state.SkipRest = false;
     } else if (!contains(work.stripped, "else") && !contains(work.stripped, "while")) {
@@ -255,7 +285,7 @@ std::int64_t split_line(Simulator& sim, std::string_view raw_line, int depth)
     if (work.stripped == "{" || work.stripped == "}") {
         clear_columns(state, level);
         execute_pooled(sim, work.stripped);
-        clear_columns(state, level);
+        finish_columns(state, level);
         return sim.lines.CurrentLine;
     }
     const PoolMark mark{sim.pool.StringCount, sim.pool.CharCount};
@@ -289,7 +319,7 @@ std::int64_t split_line(Simulator& sim, std::string_view raw_line, int depth)
     const int end = statement_end(work.text, start, work.comment);
     if (end == 0) {
         const std::int64_t result = execute_pooled(sim, statement);
-        state.StatementColumn[level] = 0;
+        finish_columns(state, level);
         return result;
     }
     return run_statement(sim, work, statement, start, end, depth);
@@ -307,6 +337,7 @@ void SplitterState::clear()
     StatementEnd.fill(0);
     DoWhileLine.fill(-1);
     SkipRest = false;
+    ColumnPlaced = false;
 }
 
 std::int64_t execute_line(Simulator& sim, std::string_view raw_line)

@@ -21,6 +21,9 @@ struct SplitterState {
     std::array<int, kBlockLevels> StatementEnd{};
     std::array<int, kBlockLevels> DoWhileLine{};      // -1 when unset
     bool SkipRest = false;
+    // A brace handler placed the next statement's column itself (the text
+    // after the "{" of loop()'s header): the statement's end leaves it.
+    bool ColumnPlaced = false;
 
     void clear();  // as at a reset
 };

@@ -86,7 +86,7 @@ int InsertTab1Click(Simulator& sim)
         std::snprintf(header, sizeof header, "void fn%d(void)", tab);
         write_source_lines(tab_path, {header, "{", "}"});
     }
-    HardResetClick(sim);
+    hard_reset(sim);
     // The reset loads .ino files before headers, so the new file may land in
     // an earlier tab than the one its name was made from: show where it is.
     int shown = tab;

@@ -52,7 +52,7 @@ bool BoardView::press_board_image(QPoint at)
         return true;
     }
     if (layout.usb.shown && rect_of(layout.usb, usb_socket_size(layout.picture.builtin)).contains(at)) {
-        AutoStepClick(sim_);
+        toggle_run(sim_);
         return true;
     }
     return false;

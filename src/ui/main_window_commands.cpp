@@ -72,9 +72,9 @@ void MainWindow::connect_run_commands()
     on(actions_.hard_reset, this, [this] { hard_reset(); });
     on(actions_.soft_reset, this, [this] { soft_reset(); });
     on(actions_.update, this, [this] { refresh_after_step(); });
-    connect(ms_button_, &QToolButton::clicked, this, [this] { command([this] { PmsClick(sim_); }); });
+    connect(ms_button_, &QToolButton::clicked, this, [this] { command([this] { add_clock_increment(sim_); }); });
     connect(millis_box_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        timers_->guarded([this, text] { Edit_MillisChange(sim_, text.toStdString()); });
+        timers_->guarded([this, text] { set_clock_from_text(sim_, text.toStdString()); });
     });
     connect(subroutine_box_, &QComboBox::activated, this, [this](int index) { choose_subroutine(index); });
 }
@@ -84,7 +84,7 @@ void MainWindow::connect_file_commands()
     on(actions_.load, this, [this] {
         command([this] {
             Open1Click(sim_);
-            ClearAllBReakpoints1Click(sim_);
+            clear_breakpoints(sim_);
         });
     });
     for (int slot = 1; slot <= kRecentEntries; ++slot)
@@ -151,7 +151,7 @@ void MainWindow::connect_listing_commands()
 {
     on(actions_.set_next_statement, this, [this] { set_next_statement(popup_line_); });
     on(actions_.breakpoint, this, [this] { toggle_breakpoint(popup_line_); });
-    on(actions_.clear_breakpoints, this, [this] { command([this] { ClearAllBReakpoints1Click(sim_); }); });
+    on(actions_.clear_breakpoints, this, [this] { command([this] { clear_breakpoints(sim_); }); });
     on(actions_.syntax_colouring, this, [this] {
         state_.syntax_colouring = actions_.syntax_colouring->isChecked();
         colour_syntax(sim_, state_);
@@ -187,7 +187,7 @@ void MainWindow::load_sketch(const QString& path)
         sim_.lines.tabs[1].lines.clear();
         sim_.lines.CurrentLine = 0;
         if (LoadFile(sim_, name) == LoadResult::Unreadable) sim_.host.show_message("Unable to Load file: " + name);
-        ClearAllBReakpoints1Click(sim_);
+        clear_breakpoints(sim_);
     });
 }
 
@@ -198,52 +198,52 @@ void MainWindow::step_into()
             show_status(2, "In Sleep");
             return;
         }
-        Step1Click(sim_);
+        pinwright::step_into(sim_);
     });
 }
 
 void MainWindow::step_over()
 {
-    command([this] { StepOverClick(sim_); });
+    command([this] { pinwright::step_over(sim_); });
 }
 
 void MainWindow::step_out()
 {
-    command([this] { StepOutOfClick(sim_); });
+    command([this] { pinwright::step_out(sim_); });
 }
 
 void MainWindow::toggle_run()
 {
-    command([this] { AutoStepClick(sim_); });
+    command([this] { pinwright::toggle_run(sim_); });
 }
 
 void MainWindow::abort_run()
 {
-    command([this] { AbortClick(sim_); });
+    command([this] { pinwright::abort_run(sim_); });
 }
 
 void MainWindow::hard_reset()
 {
-    command([this] { HardResetClick(sim_); });
+    command([this] { pinwright::hard_reset(sim_); });
 }
 
 void MainWindow::soft_reset()
 {
-    command([this] { SoftResetClick(sim_); });
+    command([this] { pinwright::soft_reset(sim_); });
 }
 
 void MainWindow::toggle_breakpoint(int line)
 {
     if (line < 0) return;
     const int tab = shown_tab();
-    command([this, line, tab] { BreakpointxClick(sim_, line, tab); });
+    command([this, line, tab] { pinwright::toggle_breakpoint(sim_, line, tab); });
 }
 
 void MainWindow::set_next_statement(int line)
 {
     if (line < 0) return;
     const int tab = shown_tab();
-    command([this, line, tab] { SetNextStatement1Click(sim_, line, tab); });
+    command([this, line, tab] { pinwright::set_next_statement(sim_, line, tab); });
 }
 
 void MainWindow::match_braces(int line)

@@ -98,7 +98,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == millis_box_) {
         const MillisKey choice = millis_key(key);
         if (choice == MillisKey::Other) return false;
-        EditMillisKeyDown(sim_, choice);
+        choose_clock_increment(sim_, choice);
         ms_button_->setToolTip(QString::fromStdString(clock_button_hint(sim_)));
         return true;
     }

@@ -74,7 +74,7 @@ void MainWindow::start_up(const StartArguments& arguments)
     sim_.board.maxInterrupt = 1;
     LoadPins(sim_);
     resize(width(), kStartHeight);
-    ClearAllBReakpoints1Click(sim_);
+    clear_breakpoints(sim_);
     select_board(sim_, BoardKind::Uno);
     sim_.run.AutoStep = values.auto_step_ms;
     sim_.serial.SerialIndata = values.serial_input.toStdString();
@@ -93,7 +93,7 @@ void MainWindow::start_up(const StartArguments& arguments)
         }
     }
     if (sim_.errors.LogErrors) write_error_log(sim_, "Pinwright Started");
-    ClearAllBReakpoints1Click(sim_);
+    clear_breakpoints(sim_);
     show_status(4, "F1=Help");
 
     for (const QString& board : arguments.boards) apply_command_line_board(sim_, board.toLower().toStdString());
@@ -230,7 +230,7 @@ void MainWindow::load_remembered_sketch(const QString& path)
         main_tab.lines = empty_sketch_lines();
         main_tab.visible = true;
         main_tab.caption = "Sketch";
-        ResetAllClick(sim_);
+        reset_all(sim_);
         const std::string name = path.toLocal8Bit().toStdString();
         if (result == LoadResult::Unreadable) {
             sim_.host.show_message("Unable to Load file: " + name);

@@ -62,12 +62,12 @@ void RunTimers::run_tick()
         run_.stop();
         return;
     }
-    if (guarded([this] { Timer1Timer(sim_); }) && after_run_tick) after_run_tick();
+    if (guarded([this] { pinwright::run_tick(sim_); }) && after_run_tick) after_run_tick();
 }
 
 void RunTimers::half_second_tick()
 {
-    if (guarded([this] { HalfsTimer(sim_); }) && after_half_second) after_half_second();
+    if (guarded([this] { pinwright::half_second_tick(sim_); }) && after_half_second) after_half_second();
 }
 
 void RunTimers::lights_tick()

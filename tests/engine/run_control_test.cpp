@@ -19,7 +19,7 @@ TEST_F(RunControl, MillisBoxSetsTheClock)
     struct Case { const char* text; std::int64_t micros; };
     const Case cases[] = {{"12", 12000}, {"12.5", 12005}, {"12.500", 12500}, {"0.001", 1}, {"", 0}, {"abc", 0}};
     for (const Case& c : cases) {
-        Edit_MillisChange(sim, c.text);
+        set_clock_from_text(sim, c.text);
         EXPECT_EQ(sim.run.SimMicros, c.micros) << c.text;
     }
     EXPECT_EQ(millis_text(12005), "12.005");
@@ -28,35 +28,35 @@ TEST_F(RunControl, MillisBoxSetsTheClock)
 
 TEST_F(RunControl, MillisKeysChooseTheIncrement)
 {
-    EditMillisKeyDown(sim, MillisKey::F9);
+    choose_clock_increment(sim, MillisKey::F9);
     EXPECT_EQ(sim.run.ClockIncrement, -10000000);
     sim.run.SimMicros = 20000000;
-    PmsClick(sim);
+    add_clock_increment(sim);
     EXPECT_EQ(sim.run.SimMicros, 10000000);  // ten seconds back
-    EditMillisKeyDown(sim, MillisKey::NumpadDivide);
+    choose_clock_increment(sim, MillisKey::NumpadDivide);
     EXPECT_EQ(sim.run.ClockIncrement, 10);
     EXPECT_EQ(clock_button_hint(sim), "Press to add 0.010ms");
-    EditMillisKeyDown(sim, MillisKey::Other);
+    choose_clock_increment(sim, MillisKey::Other);
     EXPECT_EQ(sim.run.ClockIncrement, 10);
 }
 
 TEST_F(RunControl, RunToggleWithZeroDelayRunsAtTwoMilliseconds)
 {
     sim.run.AutoStep = 0;
-    AutoStepClick(sim);
+    toggle_run(sim);
     EXPECT_TRUE(sim.run.Running);
     EXPECT_TRUE(sim.run.timer_enabled);
     EXPECT_EQ(sim.run.AutoStep, 2);
     EXPECT_EQ(sim.run.timer_interval, 2);
     EXPECT_TRUE(sim.lines.FollowLine);
-    AutoStepClick(sim);
+    toggle_run(sim);
     EXPECT_FALSE(sim.run.timer_enabled);
 }
 
 TEST_F(RunControl, FastestRunStopsFollowingTheLine)
 {
     sim.run.AutoStep = 1;
-    AutoStepClick(sim);
+    toggle_run(sim);
     EXPECT_FALSE(sim.lines.FollowLine);
     EXPECT_EQ(host.status[2], "Running");
 }
@@ -65,37 +65,37 @@ TEST_F(RunControl, PausedTickShowsTheTimeLeftAndDoesNothing)
 {
     sim.lines.tabs[1].lines = {"x;"};
     sim.run.RunPause = 5;
-    Timer1Timer(sim);
+    run_tick(sim);
     EXPECT_EQ(host.status[3], "2.5s");
     EXPECT_EQ(sim.run.SimMicros, 0);
-    HalfsTimer(sim);
+    half_second_tick(sim);
     EXPECT_EQ(sim.run.RunPause, 5);
-    HalfsTimer(sim);
+    half_second_tick(sim);
     EXPECT_EQ(sim.run.RunPause, 4);  // once per second
 }
 
 TEST_F(RunControl, BreakpointsToggleAndWrapAfterFiftySlots)
 {
-    BreakpointxClick(sim, 9, 1);
+    toggle_breakpoint(sim, 9, 1);
     EXPECT_EQ(sim.breakpoints.points[1].line, 9);
     EXPECT_EQ(host.status[1], "Breakpoint1 set on Line 10");
-    BreakpointxClick(sim, 9, 1);
+    toggle_breakpoint(sim, 9, 1);
     EXPECT_EQ(sim.breakpoints.points[1].line, -1);
     EXPECT_EQ(host.status[1], "Breakpoint1 cleared on line 10");
 
-    for (int line = 100; line < 150; ++line) BreakpointxClick(sim, line, 1);
+    for (int line = 100; line < 150; ++line) toggle_breakpoint(sim, line, 1);
     EXPECT_EQ(sim.breakpoints.NextBreakpointSlot, 2);
-    BreakpointxClick(sim, 500, 1);  // slot 2 is reused
+    toggle_breakpoint(sim, 500, 1);  // slot 2 is reused
     EXPECT_EQ(sim.breakpoints.points[2].line, 500);
 
-    ClearAllBReakpoints1Click(sim);
+    clear_breakpoints(sim);
     EXPECT_EQ(sim.breakpoints.points[2].line, -1);
     EXPECT_EQ(sim.breakpoints.NextBreakpointSlot, 1);
 }
 
 TEST_F(RunControl, BreakpointStopsOnItsLineInAnyTab)
 {
-    BreakpointxClick(sim, 4, 1);
+    toggle_breakpoint(sim, 4, 1);
     select_tab(sim, 3);
     sim.lines.CurrentLine = 4;
     sim.run.Running = true;
@@ -118,9 +118,9 @@ TEST_F(RunControl, ConditionalBreakpointStopsOnlyOnAPositiveValue)
 
 TEST_F(RunControl, SteppingWithoutASketchIsReported)
 {
-    Step1Click(sim);
-    StepOverClick(sim);
-    StepOutOfClick(sim);
+    step_into(sim);
+    step_over(sim);
+    step_out(sim);
     ASSERT_EQ(host.errors.size(), 3u);
     EXPECT_EQ(host.errors[0].message, "Sketch Error - Please load a sketch first before performing a single step");
     EXPECT_EQ(host.errors[1].message, "Sketch Error - Please load a sketch first before performing a step over");

@@ -28,11 +28,11 @@ struct SerialSketchTest : ::testing::Test {
     void load(const std::vector<std::string>& lines)
     {
         sim.lines.tabs[1].lines = lines;
-        ResetAllClick(sim);
+        reset_all(sim);
     }
     void steps(int count)
     {
-        for (int n = 0; n < count && host.errors.empty(); ++n) Step1ClickNoUpdate(sim);
+        for (int n = 0; n < count && host.errors.empty(); ++n) step_once(sim);
     }
     std::int64_t value(const std::string& name) { return find_var(sim, name); }
     PortPane& pane(int k) { return sim.panes.pane[static_cast<std::size_t>(k)]; }
@@ -203,7 +203,7 @@ TEST_F(SerialSketchTest, ResetForgetsThePortsAndWatchesTheFirstPaneAgain)
     sim.input_event.EventName = "receiveEvent";
     sim.input_event.EventPane = sim.input_event.EventInput = 3;
 
-    SoftResetClick(sim);
+    soft_reset(sim);
     for (int member = 0; member < kSerialMembers; ++member)
         EXPECT_EQ(sim.serial.PortPaneOfSerial[static_cast<std::size_t>(member)], -1);
     EXPECT_EQ(sim.panes.NextFreePane, 0);

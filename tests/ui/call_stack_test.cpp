@@ -42,14 +42,14 @@ struct Sketch {
     explicit Sketch(const std::vector<std::string>& lines)
     {
         sim.lines.tabs[1].lines = lines;
-        pinwright::ResetAllClick(sim);
+        pinwright::reset_all(sim);
     }
     // Steps until the sketch stands on a line (0-based) at a level, at most a few hundred steps.
     bool step_to(int line, int level)
     {
         for (int n = 0; n < 300; ++n) {
             if (sim.lines.CurrentLine == line && sim.blocks.BlockLevel == level) return true;
-            pinwright::Step1ClickNoUpdate(sim);
+            pinwright::step_once(sim);
         }
         return false;
     }
@@ -156,7 +156,7 @@ private slots:
         QTableWidget* interrupts = window.interrupts();
         QVERIFY(interrupts->rowCount() >= 2);
         QCOMPARE(cell(interrupts, 0, 1), QString());
-        pinwright::Step1ClickNoUpdate(sketch.sim);
+        pinwright::step_once(sketch.sim);
         window.refresh();
         QCOMPARE(cell(interrupts, 0, 0), QString("0"));
         QCOMPARE(cell(interrupts, 0, 1), QString("count"));

@@ -270,7 +270,7 @@ private slots:
         QVERIFY(!window.isVisible());
         QVERIFY(!window.pane(0)->isVisibleTo(&window));
 
-        for (int n = 0; n < 6 && board.sim.panes.pane[0].lines.size() < 2; ++n) pinwright::Step1ClickNoUpdate(board.sim);
+        for (int n = 0; n < 6 && board.sim.panes.pane[0].lines.size() < 2; ++n) pinwright::step_once(board.sim);
         window.refresh();
         QVERIFY(window.isVisible());  // begin opened the window
         pinwright::ui::PaneView* pane = window.pane(0);
@@ -282,7 +282,7 @@ private slots:
 
         // Refreshing between steps keeps the list equal to the model's lines.
         for (int n = 0; n < 40; ++n) {
-            pinwright::Step1ClickNoUpdate(board.sim);
+            pinwright::step_once(board.sim);
             if (n % 3 == 0) window.refresh();
         }
         window.refresh();

@@ -54,8 +54,8 @@ private Q_SLOTS:
             {"current line without a statement range: blue and white", [] {}, current, kCurrentBlue, Qt::white},
             {"any other line: white and black", [] {}, 4, Qt::white, Qt::black},
             {"breakpoint on the current line: purple and white",
-             [&] { pinwright::BreakpointxClick(sim, current, 1); }, current, kBreakpointCurrent, Qt::white},
-            {"breakpoint elsewhere: red and black", [&] { pinwright::BreakpointxClick(sim, 4, 1); }, 4,
+             [&] { pinwright::toggle_breakpoint(sim, current, 1); }, current, kBreakpointCurrent, Qt::white},
+            {"breakpoint elsewhere: red and black", [&] { pinwright::toggle_breakpoint(sim, 4, 1); }, 4,
              kBreakpointRed, Qt::black},
             {"brace block over a plain line", [&] { state.brace_first = 5; state.brace_last = 6; }, 6,
              kBraceBlock, Qt::white},
@@ -66,7 +66,7 @@ private Q_SLOTS:
             {"highlighted line outside the block", [&] { state.clear_brace_block(); }, 3, QColor(0, 255, 0),
              Qt::white},
             {"a breakpoint of another tab does not mark this tab",
-             [&] { pinwright::ClearAllBReakpoints1Click(sim); pinwright::BreakpointxClick(sim, 5, 2); }, 5,
+             [&] { pinwright::clear_breakpoints(sim); pinwright::toggle_breakpoint(sim, 5, 2); }, 5,
              Qt::white, Qt::black},
         };
         for (const Case& c : cases) {
@@ -83,7 +83,7 @@ private Q_SLOTS:
         Simulator sim(host);
         QTemporaryDir folder;
         QVERIFY(load(sim, {"int a = 0;", "int b = 0;", "void setup() {", "  a = 1; b = 2;", "}", "void loop() {}"}, folder));
-        pinwright::Step1Click(sim);  // runs "a = 1;" and stays on the line
+        pinwright::step_into(sim);  // runs "a = 1;" and stays on the line
         QCOMPARE(sim.lines.CurrentLine, 3);
         ListingState state;
         const LineLook look = line_look(sim, state, 1, 3);
@@ -147,7 +147,7 @@ private Q_SLOTS:
         state.palette.subroutine = kCurrentBlue;
         colour_syntax(sim, state);
         // The current line is blue; the header colour would vanish on it.
-        pinwright::SetNextStatement1Click(sim, 3, 1);
+        pinwright::set_next_statement(sim, 3, 1);
         QCOMPARE(line_look(sim, state, 1, 3).text, QColor(Qt::white));
         QCOMPARE(line_look(sim, state, 1, 0).text, kCurrentBlue);
     }

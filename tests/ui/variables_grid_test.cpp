@@ -38,11 +38,11 @@ struct Sketch {
     explicit Sketch(const std::vector<std::string>& lines)
     {
         sim.lines.tabs[1].lines = lines;
-        pinwright::ResetAllClick(sim);
+        pinwright::reset_all(sim);
     }
     void steps(int count)
     {
-        for (int n = 0; n < count; ++n) pinwright::Step1ClickNoUpdate(sim);
+        for (int n = 0; n < count; ++n) pinwright::step_once(sim);
     }
     std::int64_t value(const std::string& name) { return pinwright::find_var(sim, name); }
     double real(const std::string& name)
