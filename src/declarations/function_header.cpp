@@ -85,7 +85,8 @@ HeaderTest test_function_header(Simulator& sim, int tab, int index, const std::s
     test.joined = line;
     test.last_line = index;
     test.qualified = without_word(without_word(line, "static"), "inline");
-    test.text = test.qualified;
+    // "const char *label(int v)" returns a text: the header test reads past the const.
+    test.text = without_word(test.qualified, "const");
     if (starts_with_return_type(test.text)) {
         test.header = return_type_test(sim, tab, test);
         return test;

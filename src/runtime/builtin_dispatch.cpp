@@ -74,6 +74,9 @@ const FirstCharIndex& index_of()
     return index;
 }
 
+// A sketch's own function of a built-in's name is the one its calls mean.
+bool sketch_defines(const Simulator& sim, std::string_view name) { return sim.subroutines.find(name) >= 0; }
+
 }  // namespace
 
 bool dispatch_library_object(Simulator& sim, std::string_view statement, std::int64_t& result)
@@ -122,8 +125,10 @@ const BuiltinEntry* dispatch_value_function(Simulator& sim, std::string_view sta
         const BuiltinEntry& entry = ValueFunctions[k];
         if (!statement.starts_with(entry.name)) continue;
         const std::string rest = trim(statement.substr(entry.name.size()));
-        // "delayMicroseconds(5)" is not "delay": a longer name goes on past it.
-        if (!rest.empty() && static_cast<unsigned char>(rest.front()) > '0') continue;
+        // Only the name followed by "(" is a call: "delayMicroseconds(5)" is
+        // not "delay", nor "year += days(m)" a call of the Time library's year.
+        if (rest.empty() || rest.front() != '(') continue;
+        if (sketch_defines(sim, entry.name)) return nullptr;
         if (run_entry(sim, entry, rest, result)) return &entry;
     }
     return nullptr;
@@ -139,6 +144,7 @@ const BuiltinEntry* dispatch_other_builtin(Simulator& sim, std::string_view stat
         // the first name that starts the text without a call ends the scan.
         if (k != 0 && (is_letter_or_digit(rest.front()) || rest.front() == '_')) continue;
         if (rest.front() != '(' && k != 0) return nullptr;
+        if (sketch_defines(sim, entry.name)) return nullptr;
         if (run_entry(sim, entry, rest, result)) return &entry;
     }
     return nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/text_scanners.h"
 #include "runtime/name_tables.h"
 
 #include <string>
@@ -23,10 +24,15 @@ std::string lower(std::string_view text)
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-// The name appears only in another letter case, followed by "(".
+// The name appears only in another letter case, as a whole name followed by
+// "(": "onOff(" holds "f(" but calls no F.
 bool miscased_call(std::string_view statement, const std::string& lowered, std::string_view name)
 {
-    return contains(lowered, lower(name) + "(") && !contains(statement, name);
+    if (contains(statement, name)) return false;
+    const std::string call = lower(name) + "(";
+    for (std::size_t at = lowered.find(call); at != std::string::npos; at = lowered.find(call, at + 1))
+        if (at == 0 || !is_plain_name(lowered.substr(at - 1, 1))) return true;
+    return false;
 }
 
 template <typename Table>
