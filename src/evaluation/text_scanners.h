@@ -16,6 +16,10 @@ class Simulator;
 std::string trim(std::string_view text);
 std::string trim_right(std::string_view text);
 
+// The first place of `token` at or after `from` outside string and character
+// literals; npos when there is none.
+std::size_t find_code(std::string_view line, std::string_view token, std::size_t from = 0);
+
 // Where the code of a line ends: the index of its "//" outside literals, or
 // the line's length when it has none.
 std::size_t code_end(std::string_view line);

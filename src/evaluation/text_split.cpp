@@ -150,21 +150,27 @@ LastDelimiterSplit split_at_last_delimiter(std::string_view delimiters, std::str
     return s;
 }
 
-std::size_t code_end(std::string_view line)
+std::size_t find_code(std::string_view line, std::string_view token, std::size_t from)
 {
     char quote = 0;
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    for (std::size_t i = from; i < line.size(); ++i) {
         const char c = line[i];
         if (quote) {
             if (c == '\\') ++i;
             else if (c == quote) quote = 0;
         } else if (c == '"' || c == '\'') {
             quote = c;
-        } else if (c == '/' && line[i + 1] == '/') {
+        } else if (line.substr(i).starts_with(token)) {
             return i;
         }
     }
-    return line.size();
+    return std::string_view::npos;
+}
+
+std::size_t code_end(std::string_view line)
+{
+    const std::size_t at = find_code(line, "//");
+    return at == std::string_view::npos ? line.size() : at;
 }
 
 }  // namespace pinwright

@@ -19,6 +19,7 @@ namespace {
 constexpr int kBooleanType = 1;
 constexpr int kCharType = 3;
 constexpr int kIntType = 4;
+constexpr int kLongType = 5;
 constexpr int kFloatType = 6;
 constexpr int kStringType = 7;
 constexpr int kSearchLimit = 100;  // characters find and findUntil read at most
@@ -105,23 +106,64 @@ std::int64_t serial_read_string_until(Simulator& sim, SerialCall& call)
     return 1;
 }
 
+// The board's parse methods skip what cannot start a number, then read while
+// the next character continues it, leaving the first other character waiting.
+// An empty box stands for the board's timeout: the result is then 0.
+namespace {
+
+enum class NumberForm { Whole, Decimal };
+
+bool starts_number(std::int64_t c, NumberForm form)
+{
+    return c == '-' || is_digit(c) || (form == NumberForm::Decimal && c == '.');
+}
+
+// Skips to the first character that can start a number; false when the box runs out.
+bool skip_to_number(Simulator& sim, const SerialCall& call, NumberForm form)
+{
+    while (!input_box(sim, call).empty()) {
+        if (starts_number(next_input_value(input_box(sim, call)), form)) return true;
+        next_char(sim, call);
+    }
+    return false;
+}
+
+// The next waiting character, or -1 when the box is empty.
+std::int64_t peek_char(Simulator& sim, const SerialCall& call)
+{
+    const std::string& box = input_box(sim, call);
+    return box.empty() ? -1 : next_input_value(box);
+}
+
+}  // namespace
+
 std::int64_t serial_parse_float(Simulator& sim, SerialCall& call)
 {
-    std::string number;
-    std::int64_t c = next_char(sim, call);
-    if (c == '-') {
-        number = "-";
-        c = next_char(sim, call);
+    // Reading characters leaves their type behind: the result's type is set last.
+    sim.registers.FloatResult = 0.0;
+    if (!skip_to_number(sim, call, NumberForm::Decimal)) {
+        sim.registers.ResultType = kFloatType;
+        return 0;
     }
-    while (c == '.' || is_digit(c)) {
-        number += static_cast<char>(c);
-        c = next_char(sim, call);
-    }
+    bool negative = false;
+    bool fraction = false;
     double value = 0.0;
-    if (number != "" && number != "-") {
-        const std::int64_t whole = evaluate_argument(sim, number);
-        value = is_float_type(sim.registers.ResultType) ? sim.registers.FloatResult : static_cast<double>(whole);
-    }
+    double scale = 1.0;
+    std::int64_t c = peek_char(sim, call);
+    do {
+        if (c == '-') {
+            negative = true;
+        } else if (c == '.') {
+            fraction = true;
+        } else {
+            value = value * 10 + static_cast<double>(c - '0');
+            if (fraction) scale *= 0.1;
+        }
+        next_char(sim, call);
+        c = peek_char(sim, call);
+    } while (is_digit(c) || (c == '.' && !fraction));
+    value *= scale;
+    if (negative) value = -value;
     sim.registers.FloatResult = value;
     sim.registers.ResultType = kFloatType;
     return truncate_to_int(value);
@@ -129,11 +171,24 @@ std::int64_t serial_parse_float(Simulator& sim, SerialCall& call)
 
 std::int64_t serial_parse_int(Simulator& sim, SerialCall& call)
 {
-    std::uint64_t value = 0;  // wraps instead of overflowing on a long digit run
-    for (std::int64_t c = next_char(sim, call); is_digit(c); c = next_char(sim, call))
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    sim.registers.ResultType = kIntType;
-    return static_cast<std::int64_t>(value);
+    if (!skip_to_number(sim, call, NumberForm::Whole)) {
+        sim.registers.ResultType = kLongType;
+        return 0;
+    }
+    bool negative = false;
+    std::uint32_t value = 0;  // a long on the board: wraps at 32 bits
+    std::int64_t c = peek_char(sim, call);
+    do {
+        if (c == '-')
+            negative = true;
+        else
+            value = value * 10 + static_cast<std::uint32_t>(c - '0');
+        next_char(sim, call);
+        c = peek_char(sim, call);
+    } while (is_digit(c));
+    if (negative) value = 0u - value;
+    sim.registers.ResultType = kLongType;
+    return static_cast<std::int32_t>(value);
 }
 
 std::int64_t serial_find(Simulator& sim, SerialCall& call)

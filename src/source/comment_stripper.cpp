@@ -10,17 +10,12 @@ namespace {
 
 constexpr auto npos = std::string::npos;
 
-// Cuts a // comment unless it seems to sit inside a string: a "//" between the
-// first and the last double quote is kept.
+// Cuts a // comment; a "//" inside a literal is text.
 std::string cut_line_comment(Simulator& sim, std::string_view line)
 {
-    const auto slashes = line.find("//");
-    if (slashes == npos || sim.InBlockComment) return std::string(line);
-    const auto first_quote = line.find('"');
-    const auto last_quote = line.rfind('"');
-    const bool outside_strings =
-        first_quote == npos || first_quote >= slashes || slashes >= last_quote;
-    if (!outside_strings) return std::string(line);
+    if (sim.InBlockComment) return std::string(line);
+    const auto slashes = find_code(line, "//");
+    if (slashes == npos) return std::string(line);
     run_hidden_commands(sim, line);
     return trim(line.substr(0, slashes));
 }
@@ -30,8 +25,14 @@ std::string cut_line_comment(Simulator& sim, std::string_view line)
 std::string strip_comments(Simulator& sim, std::string_view line)
 {
     const std::string text = trim_right(cut_line_comment(sim, line));
-    const auto open = text.find("/*");
-    const auto close = text.find("*/");
+    // Comment markers inside literals are text; the text of a comment is not code.
+    const bool in_comment = sim.InBlockComment;
+    const auto close_first = in_comment ? text.find("*/") : npos;
+    const auto open = find_code(text, "/*", close_first == npos ? 0 : close_first + 2);
+    // A line is stripped once per statement it holds, the state having moved on
+    // after the first: a lone "*/" still ends a comment, so the result stays the same.
+    const auto close = in_comment ? close_first
+                       : open == npos ? find_code(text, "*/") : text.find("*/", open + 2);
 
     std::string result;
     if (open == npos && close == npos) {

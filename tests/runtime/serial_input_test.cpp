@@ -64,7 +64,7 @@ TEST_F(SerialInputTest, ReadingAnEmptyBoxGivesMinusOneOrZeroWithoutError)
     EXPECT_EQ(sim.lights.receive, 0);
 }
 
-TEST_F(SerialInputTest, ParsingNumbersConsumesTheCharacterAfterThem)
+TEST_F(SerialInputTest, ParsingNumbersSkipsToTheNumberAndLeavesWhatFollows)
 {
     struct Case {
         const char* box;
@@ -74,13 +74,18 @@ TEST_F(SerialInputTest, ParsingNumbersConsumesTheCharacterAfterThem)
         const char* left;
     };
     const Case cases[] = {
-        {"42,7", "parseInt", 42, 42.0, "7"},
-        {"x9", "parseInt", 0, 0.0, "9"},
+        {"42,7", "parseInt", 42, 42.0, ",7"},
+        {"x9", "parseInt", 9, 9.0, ""},
         {"", "parseInt", 0, 0.0, ""},
-        {"-3.25x9", "parseFloat", -3, -3.25, "9"},
-        {"12;5", "parseFloat", 12, 12.0, "5"},
-        {"abc", "parseFloat", 0, 0.0, "bc"},
+        {"abc", "parseInt", 0, 0.0, ""},
+        {"--4", "parseInt", 0, 0.0, "-4"},
+        {"-4\\n", "parseInt", -4, -4.0, "\\n"},
+        {"-3.25x9", "parseFloat", -3, -3.25, "x9"},
+        {"12;5", "parseFloat", 12, 12.0, ";5"},
+        {"abc", "parseFloat", 0, 0.0, ""},
         {"-", "parseFloat", 0, 0.0, ""},
+        {"1.2.3", "parseFloat", 1, 1.2, ".3"},
+        {"-.5", "parseFloat", 0, -0.5, ""},
     };
     begin_serial();
     for (const Case& c : cases) {
@@ -90,7 +95,7 @@ TEST_F(SerialInputTest, ParsingNumbersConsumesTheCharacterAfterThem)
             EXPECT_EQ(sim.registers.ResultType, 6);
             EXPECT_DOUBLE_EQ(sim.registers.FloatResult, c.real) << c.box;
         } else {
-            EXPECT_EQ(sim.registers.ResultType, 4);
+            EXPECT_EQ(sim.registers.ResultType, 5);
         }
         EXPECT_EQ(box(0), c.left) << c.box;
     }
