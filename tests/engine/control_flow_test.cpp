@@ -157,6 +157,18 @@ TEST(ControlFlowSketch, EverydayLayoutsGiveTheBoardsValues)
          {"for (int r = 1; r <= 3; r++) {", "  for (int c = 1; c <= 3; c++)", "    if (c <= r)", "      n++;",
           "  out = out * 10 + n;", "}"},
          136, 6},
+        {"a sketch function in a same-line for body",
+         {"int add(int a, int b) {", "  return a + b;", "}"},
+         {"for (int i = 1; i < 4; i++) out = add(out, i);", "n = 1;"},
+         6, 1},
+        {"a one-line function's value in a same-line for body",
+         {"int sq2(int x) { return x * x; }"},
+         {"for (int i = 1; i < 4; i++) out = out * 10 + sq2(i);", "n = 2;"},
+         149, 2},
+        {"a sketch function in a same-line while body",
+         {"int add(int a, int b) {", "  return a + b;", "}"},
+         {"while (n < 3) n = add(n, 1);", "out = n;"},
+         3, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
