@@ -169,6 +169,17 @@ TEST(ControlFlowSketch, EverydayLayoutsGiveTheBoardsValues)
          {"int add(int a, int b) {", "  return a + b;", "}"},
          {"while (n < 3) n = add(n, 1);", "out = n;"},
          3, 3},
+        {"switch cases with braced blocks, on their own lines and on one line",
+         {},
+         {"for (int c = 0; c <= 3; c++) {", "  switch (c) {", "    case 1: {", "      int t = 4;",
+          "      out = out * 10 + t;", "      break;", "    }", "    case 2: { int h = 5; out = out * 10 + h; break; }",
+          "    default: {", "      n++;", "    }", "  }", "}"},
+         45, 2},
+        {"a braced block on the line after its case label",
+         {},
+         {"for (int c = 0; c < 3; c++) {", "  switch (c) {", "    case 1:", "    {", "      out = out * 10 + 7;",
+          "    }", "    break;", "    default:", "      n++;", "  }", "}"},
+         7, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
