@@ -79,8 +79,11 @@ void skip_branch(Simulator& sim)
         next_line(sim);
         skip_block(sim, get_line(sim), 1, "else");
     } else if (contains(line, ";")) {
-        if (contains(line, "{") && contains(line, "}")) sim.splitter.SkipRest = true;
-        else if (contains(line, "{")) skip_block(sim, line, 0, "else");
+        // Only a brace right after the condition opens this branch's block:
+        // "int f(int n) { if (n == 0) return 0; return n + 1; }" goes on.
+        const bool braced = trim(blocks.ConditionRest).starts_with('{');
+        if (braced && contains(line, "{") && contains(line, "}")) sim.splitter.SkipRest = true;
+        else if (braced && contains(line, "{")) skip_block(sim, line, 0, "else");
         else if (blocks.BlockKind[blocks.BlockLevel] == kWhileLoop) blocks.BodyBudget[blocks.BlockLevel] = 0;
     } else if (!contains(line, "{")) {
         // The body is the next code line: the step's advance passes over it,

@@ -180,6 +180,10 @@ TEST(ControlFlowSketch, EverydayLayoutsGiveTheBoardsValues)
          {"for (int c = 0; c < 3; c++) {", "  switch (c) {", "    case 1:", "    {", "      out = out * 10 + 7;",
           "    }", "    break;", "    default:", "      n++;", "  }", "}"},
          7, 2},
+        {"a one-line function whose if is not taken goes on to its next statement",
+         {"int f(int v) { if (v == 0) return 0; return v + 1; }"},
+         {"out = f(3);", "n = f(0);"},
+         4, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
