@@ -184,6 +184,10 @@ TEST(ControlFlowSketch, EverydayLayoutsGiveTheBoardsValues)
          {"int f(int v) { if (v == 0) return 0; return v + 1; }"},
          {"out = f(3);", "n = f(0);"},
          4, 0},
+        {"a one-line function returning another function's value",
+         {"int f(int v) {", "  return v + 1;", "}", "int g(int v) { return v + f(v); }"},
+         {"out = g(3);", "n = g(1);"},
+         7, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
