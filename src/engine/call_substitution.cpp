@@ -91,6 +91,22 @@ std::string substitute_all(Simulator& sim, std::string text, const PendingCallLe
     return text;
 }
 
+// A loop header with an unbraced body on its line ("for (...) total =
+// add(total, i);"): when the call is in that body, the body's statement is
+// the one waiting, and the header must not run again with it.
+std::size_t loop_body_start(std::string_view line, const PendingCallLevel& pending)
+{
+    const std::string head = trim(line);
+    if (!starts_with_word(head, "for") && !starts_with_word(head, "while")) return 0;
+    const auto open = line.find('(');
+    if (open == std::string_view::npos) return 0;
+    const int close = match_paren(line.substr(open));
+    if (close <= 0) return 0;
+    const std::size_t body = open + static_cast<std::size_t>(close);
+    if (trim(line.substr(body)).starts_with('{') || !holds_a_call(line.substr(body), pending)) return 0;
+    return body;
+}
+
 }  // namespace
 
 std::string substitute_call_value(Simulator& sim, std::string_view call_text, std::string_view line, int index)
@@ -126,7 +142,7 @@ bool substitute_pending_calls(Simulator& sim, std::string& line)
     if (column > 0 && static_cast<std::size_t>(column - 1) < limit) limit = column - 1;
     // On the line of a one-line function ("int sq(int v) { return f(v); }")
     // the statements begin after the body's "{".
-    std::size_t from = 0;
+    std::size_t from = loop_body_start(std::string_view(line).substr(0, limit), pending);
     if (sim.calls.HeaderLine[level] == sim.lines.CurrentLine)
         if (const auto brace = line.find('{'); brace != std::string::npos && brace < limit) from = brace + 1;
     std::vector<Piece> pieces = statements(std::string_view(line).substr(from, limit - from));

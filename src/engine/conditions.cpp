@@ -79,9 +79,12 @@ void skip_branch(Simulator& sim)
         next_line(sim);
         skip_block(sim, get_line(sim), 1, "else");
     } else if (contains(line, ";")) {
-        if (contains(line, "{") && contains(line, "}")) sim.splitter.SkipRest = true;
-        else if (contains(line, "{")) skip_block(sim, line, 0, "else");
-        else blocks.BodyBudget[blocks.BlockLevel] = 0;
+        // Only a brace right after the condition opens this branch's block:
+        // "int f(int n) { if (n == 0) return 0; return n + 1; }" goes on.
+        const bool braced = trim(blocks.ConditionRest).starts_with('{');
+        if (braced && contains(line, "{") && contains(line, "}")) sim.splitter.SkipRest = true;
+        else if (braced && contains(line, "{")) skip_block(sim, line, 0, "else");
+        else if (blocks.BlockKind[blocks.BlockLevel] == kWhileLoop) blocks.BodyBudget[blocks.BlockLevel] = 0;
     } else if (!contains(line, "{")) {
         // The body is the next code line: the step's advance passes over it,
         // unless it opens a braced block.
@@ -95,6 +98,26 @@ void skip_branch(Simulator& sim)
     if (valid_level(level)) sim.splitter.DoWhileLine[level] = -1;
 }
 
+// An if that is the unbraced body of a loop, with its own body on the next
+// line, makes the loop body longer than one statement: the branch taken, or
+// the else after a branch skipped, runs before the loop's header again.
+void extend_loop_body(Simulator& sim, bool taken)
+{
+    auto& blocks = sim.blocks;
+    const int level = blocks.BlockLevel;
+    if (blocks.BodyBudget[level] <= 0 || blocks.BlockKind[level] != kIfElse) return;
+    const std::string header = get_line(sim);
+    if (contains(header, "{")) return;
+    const bool body_on_header = contains(header, ";");
+    if (taken && body_on_header) return;
+    if (!taken) {
+        const int line = sim.lines.CurrentLine;
+        const int body = body_on_header ? line : next_code_line(sim, line);
+        if (body < 0 || !starts_with_word(line_text(sim, next_code_line(sim, body)), "else")) return;
+    }
+    ++blocks.BodyBudget[level];
+}
+
 }  // namespace
 
 void take_branch(Simulator& sim, std::string_view text, std::int64_t flag)
@@ -103,6 +126,7 @@ void take_branch(Simulator& sim, std::string_view text, std::int64_t flag)
     // once the call has returned its value.
     if (sim.lines.CurrentLine != sim.blocks.ConditionLine) return;
     if (!valid_level(sim.blocks.BlockLevel)) return;
+    extend_loop_body(sim, flag != 0);
     if (flag != 0) enter_branch(sim, text);
     else skip_branch(sim);
 }

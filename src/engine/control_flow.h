@@ -41,6 +41,9 @@ void take_branch(Simulator& sim, std::string_view text, std::int64_t flag);
 // Moves the position over a braced block to the line of its closing brace.
 // A "} <stop_word> {" line at the block's own depth is entered instead.
 void skip_block(Simulator& sim, std::string_view text, int depth, std::string_view stop_word);
+// The first line after `line` with code on it, or -1; and a line's trimmed text.
+int next_code_line(Simulator& sim, int line);
+std::string line_text(Simulator& sim, int line);
 
 // The rest of a statement list whose first part began a wait: kept to run
 // when the wait ends. False when no wait began.

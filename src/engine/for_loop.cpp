@@ -113,6 +113,10 @@ void enter_body(Simulator& sim, int level, std::string_view text)
 void end_loop(Simulator& sim, int level, std::string_view text)
 {
     auto& blocks = sim.blocks;
+    // This loop may itself be the unbraced body of a loop one level down:
+    // having ended, it was that body's one statement, so the outer header
+    // runs next.
+    const bool body_of_outer = level > 0 && blocks.BodyBudget[level] > 0;
     blocks.PositionSet = false;
     skip_block(sim, text, 0, "else");
     restore_for_scope(sim, level);
@@ -120,6 +124,10 @@ void end_loop(Simulator& sim, int level, std::string_view text)
     blocks.BlockKind[level] = kPlainBlock;
     blocks.BodyBudget[level] = 0;
     sim.splitter.StatementColumn[level] = 0;
+    if (body_of_outer) {
+        blocks.BlockStartLine[level] = blocks.BlockStartLine[level - 1];
+        blocks.BodyBudget[level] = 1;
+    }
 }
 
 void first_entry(Simulator& sim, int level, std::string_view text)

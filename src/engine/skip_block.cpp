@@ -30,7 +30,36 @@ void report_missing_end(Simulator& sim, int start_line, const std::string& start
                           start_text);
 }
 
+// The skipped body is an if statement: its else parts belong to it.
+void skip_else_chain(Simulator& sim, std::string_view stop_word)
+{
+    for (int next = next_code_line(sim, sim.lines.CurrentLine); starts_with_word(line_text(sim, next), "else");
+         next = next_code_line(sim, sim.lines.CurrentLine)) {
+        sim.lines.CurrentLine = next;
+        skip_block(sim, trim(get_line(sim)), 0, stop_word);
+    }
+}
+
 }  // namespace
+
+int next_code_line(Simulator& sim, int line)
+{
+    for (int next = line + 1; next >= 1 && next < sim.lines.line_count(); ++next) {
+        const std::string text = line_text(sim, next);
+        if (!text.empty() && !text.starts_with("//")) return next;
+    }
+    return -1;
+}
+
+std::string line_text(Simulator& sim, int line)
+{
+    if (line < 0) return {};
+    const int saved = sim.lines.CurrentLine;
+    sim.lines.CurrentLine = line;
+    std::string text = trim(get_line(sim));
+    sim.lines.CurrentLine = saved;
+    return text;
+}
 
 void skip_block(Simulator& sim, std::string_view text, int depth, std::string_view stop_word)
 {
@@ -45,7 +74,13 @@ void skip_block(Simulator& sim, std::string_view text, int depth, std::string_vi
         if (piece.ends_with(';') || line.ends_with(';')) return;
         if (sim.lines.CurrentLine < last_line(sim)) next_line(sim);
         while (trim(get_line(sim)).empty() && sim.lines.CurrentLine < last_line(sim)) next_line(sim);
-        depth = count_braces(get_line(sim), depth);
+        const std::string body = trim(get_line(sim));
+        // The body is itself a header with an unbraced body: pass over that too.
+        const bool header = !body.ends_with(';') && !contains(body, "{") && !contains(body, "}");
+        if (header) skip_block(sim, body, 0, stop_word);
+        if (starts_with_word(body, "if")) skip_else_chain(sim, stop_word);
+        if (header) return;
+        depth = count_braces(body, depth);
     } else {
         depth = count_braces(piece, depth);
         if (depth == 0 && !piece.starts_with('}')) return;

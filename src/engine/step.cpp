@@ -31,11 +31,12 @@ void report_no_sketch(Simulator& sim, const char* action)
 bool execute_current_line(Simulator& sim)
 {
     std::string line = real_line(sim);
+    // Taken first: completing the line may run a return already.
+    const int level = sim.blocks.BlockLevel;
     if (!substitute_pending_calls(sim, line)) {
         FindNextLine(sim);
         return false;
     }
-    const int level = sim.blocks.BlockLevel;
     execute_line(sim, line);
     // A return lowers the level and keeps the caller's records with their values.
     if (sim.blocks.BlockLevel >= level) forget_pending_calls(sim, sim.blocks.BlockLevel);

@@ -47,7 +47,9 @@ std::int64_t switch_statement(Simulator& sim, std::string_view text)
             return 0;
         }
     }
-    int depth = 1;
+    // Labels count only at the switch block's own depth, measured before the
+    // line's own braces: "case 1: {" and "default: {" open their blocks.
+    int depth = 0;
     while (true) {
         const std::string line = get_line(sim);
         std::string statement;
@@ -57,21 +59,24 @@ std::int64_t switch_statement(Simulator& sim, std::string_view text)
             sim.splitter.StatementColumn[blocks.BlockLevel] = 0;
             return 0;
         }
+        if (depth == 1 && starts_with_word(trim(line), "default")) {
+            // No case matched: the default line runs as a labelled statement.
+            blocks.PositionSet = true;
+            return 0;
+        }
+        const bool opened = depth > 0 || contains(line, "{");
+        depth = count_braces(line, depth);
+        if (opened && depth <= 0) {
+            // No case and no default: the position rests on the closing brace.
+            blocks.PositionSet = true;
+            return 0;
+        }
         if (sim.lines.CurrentLine >= last_line(sim)) {
             report_error(sim, "Sketch Error - missing end bracket for Line " +
                                   std::to_string(blocks.BlockStartLine[level] + 1) + ": switch");
             return 0;
         }
         next_line(sim);
-        const std::string next = get_line(sim);
-        if (contains(next, "{") && !contains(next, "}")) ++depth;
-        if (contains(next, "}") && !contains(next, "{")) --depth;
-        if (depth == 0 || (depth == 1 && contains(next, "default"))) {
-            // No case matched: the position rests on the closing brace, or on
-            // the default line, which then runs as a labelled statement.
-            blocks.PositionSet = true;
-            return 0;
-        }
     }
 }
 

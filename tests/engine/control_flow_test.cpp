@@ -113,6 +113,95 @@ TEST(ControlFlowSketch, ForLoopsBracedUnbracedAndOnOneLine)
     EXPECT_EQ(run.value("seen"), 7);  // the loop variables were dropped with their loops
 }
 
+// Everyday layouts, each checked against what the board computes: `out`
+// gathers the printed digits as a number, `n` counts.
+TEST(ControlFlowSketch, EverydayLayoutsGiveTheBoardsValues)
+{
+    struct Case {
+        const char* layout;
+        std::vector<std::string> globals;
+        std::vector<std::string> body;
+        std::int64_t out;
+        std::int64_t n;
+    };
+    const Case cases[] = {
+        {"nested unbraced for loops",
+         {},
+         {"int i, j;", "for (i = 0; i < 2; i++)", "  for (j = 0; j < 3; j++)", "    out = out * 10 + i * 3 + j;",
+          "n = 7;"},
+         12345, 7},
+        {"three unbraced for loops, the inner one ending at once",
+         {},
+         {"for (int a = 0; a < 3; a++)", "  for (int b = a + 1; b < 3; b++)", "    for (int c = 0; c < 2; c++)",
+          "      n++;", "out = 1;"},
+         1, 6},
+        {"unbraced for with an if on one line",
+         {"int v[4] = {1, 5, 2, 7};"},
+         {"for (int i = 0; i < 4; i++)", "  if (v[i] > 3) n++;", "out = 9;"},
+         9, 2},
+        {"unbraced for with an if whose body is on the next line",
+         {"int v[4] = {1, 5, 2, 7};"},
+         {"for (int i = 0; i < 4; i++)", "  if (v[i] > 3)", "    out = out * 10 + v[i];", "n = 1;"},
+         57, 1},
+        {"unbraced for with if, else if and else bodies on their own lines",
+         {"int v[4] = {1, 5, 2, 7};"},
+         {"for (int i = 0; i < 4; i++)", "  if (v[i] > 3)", "    out = out * 10 + v[i];", "  else if (v[i] == 2)",
+          "    out = out * 10 + 8;", "  else", "    n++;", "n = n + 10;"},
+         587, 11},
+        {"unbraced for with if and else on one line each",
+         {"int v[4] = {1, 5, 2, 7};"},
+         {"for (int i = 0; i < 4; i++)", "  if (v[i] > 3) out = out * 10 + v[i];", "  else n++;", "n = n + 10;"},
+         57, 12},
+        {"nested unbraced for inside a braced one",
+         {},
+         {"for (int r = 1; r <= 3; r++) {", "  for (int c = 1; c <= 3; c++)", "    if (c <= r)", "      n++;",
+          "  out = out * 10 + n;", "}"},
+         136, 6},
+        {"a sketch function in a same-line for body",
+         {"int add(int a, int b) {", "  return a + b;", "}"},
+         {"for (int i = 1; i < 4; i++) out = add(out, i);", "n = 1;"},
+         6, 1},
+        {"a one-line function's value in a same-line for body",
+         {"int sq2(int x) { return x * x; }"},
+         {"for (int i = 1; i < 4; i++) out = out * 10 + sq2(i);", "n = 2;"},
+         149, 2},
+        {"a sketch function in a same-line while body",
+         {"int add(int a, int b) {", "  return a + b;", "}"},
+         {"while (n < 3) n = add(n, 1);", "out = n;"},
+         3, 3},
+        {"switch cases with braced blocks, on their own lines and on one line",
+         {},
+         {"for (int c = 0; c <= 3; c++) {", "  switch (c) {", "    case 1: {", "      int t = 4;",
+          "      out = out * 10 + t;", "      break;", "    }", "    case 2: { int h = 5; out = out * 10 + h; break; }",
+          "    default: {", "      n++;", "    }", "  }", "}"},
+         45, 2},
+        {"a braced block on the line after its case label",
+         {},
+         {"for (int c = 0; c < 3; c++) {", "  switch (c) {", "    case 1:", "    {", "      out = out * 10 + 7;",
+          "    }", "    break;", "    default:", "      n++;", "  }", "}"},
+         7, 2},
+        {"a one-line function whose if is not taken goes on to its next statement",
+         {"int f(int v) { if (v == 0) return 0; return v + 1; }"},
+         {"out = f(3);", "n = f(0);"},
+         4, 0},
+        {"a one-line function returning another function's value",
+         {"int f(int v) {", "  return v + 1;", "}", "int g(int v) { return v + f(v); }"},
+         {"out = g(3);", "n = g(1);"},
+         7, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        std::vector<std::string> globals = {"long out = 0;", "int n = 0;"};
+        globals.insert(globals.end(), c.globals.begin(), c.globals.end());
+        SketchRunner run;
+        run.load(with_setup(globals, c.body));
+        run.run_setup();
+        EXPECT_EQ(run.first_error(), "");
+        EXPECT_EQ(run.value("out"), c.out);
+        EXPECT_EQ(run.value("n"), c.n);
+    }
+}
+
 TEST(ControlFlowSketch, BreakAndContinueLeaveOrShortenThePass)
 {
     SketchRunner run;
