@@ -152,6 +152,7 @@ LastDelimiterSplit split_at_last_delimiter(std::string_view delimiters, std::str
 
 std::size_t find_code(std::string_view line, std::string_view token, std::size_t from)
 {
+    if (token.empty()) return std::string_view::npos;
     char quote = 0;
     for (std::size_t i = from; i < line.size(); ++i) {
         const char c = line[i];
@@ -160,7 +161,7 @@ std::size_t find_code(std::string_view line, std::string_view token, std::size_t
             else if (c == quote) quote = 0;
         } else if (c == '"' || c == '\'') {
             quote = c;
-        } else if (line.substr(i).starts_with(token)) {
+        } else if (c == token.front() && line.substr(i).starts_with(token)) {
             return i;
         }
     }
