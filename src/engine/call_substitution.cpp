@@ -23,9 +23,13 @@ bool is_name_char(char c)
 std::string value_text(const PendingCall& record)
 {
     if (record.result_type == 6 || record.result_type == 8) {
+        // All the digits, and a float literal even for a whole value, so that
+        // "print(toF(c), 1)" stays a float and is not read as an int.
         char text[40];
-        std::snprintf(text, sizeof text, "%g", record.float_value);
-        return text;
+        std::snprintf(text, sizeof text, "%.17g", record.float_value);
+        std::string literal = text;
+        if (literal.find_first_of(".eni") == std::string::npos) literal += ".0";
+        return literal;
     }
     if (record.result_type == 7) return "\"" + record.text_value + "\"";
     return typed_literal(record.value, record.result_type);
