@@ -32,6 +32,8 @@ std::string value_text(const PendingCall& record)
         return literal;
     }
     if (record.result_type == 7) return "\"" + record.text_value + "\"";
+    // A char result stays a char: it prints as a character.
+    if (record.result_type == 3) return "(char)" + std::to_string(record.value);
     return typed_literal(record.value, record.result_type);
 }
 
