@@ -31,6 +31,8 @@ const char* const kUsage =
     "    --raw              keep Serial's CR bytes: CR LF is written as sent\n"
     "    --panes            print every used pane, each line prefixed by its caption\n"
     "    --trace FILE       write the trace of the run to FILE\n"
+    "    --eeprom FILE      load the EEPROM from the Intel HEX file FILE before the\n"
+    "                       run when it exists, and save it there after the run\n"
     "    --errors stop|skip stop at the first error (default) or go on past errors\n"
     "    --print NAME       show a variable after the run (repeatable)\n"
     "    --stats            print steps, simulated time, wall time and steps per\n"

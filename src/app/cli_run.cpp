@@ -1,6 +1,7 @@
 #include "app/cli_run.h"
 
 #include "app/cli_commands.h"
+#include "app/cli_eeprom.h"
 #include "app/cli_inputs.h"
 #include "app/cli_pane_output.h"
 #include "board/board_keys.h"
@@ -72,6 +73,8 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     if (!options.trace_file.empty() && !start_trace(sim, options.trace_file, err)) return kExitUsage;
     // Chosen before the sketch loads, as the desktop's "-b=" option is.
     apply_command_line_board(sim, options.board);
+    // After the board, which sets the EEPROM's size.
+    if (!options.eeprom_file.empty() && !load_eeprom_file(sim, options.eeprom_file, err)) return kExitUsage;
     switch (LoadFile(sim, options.sketch)) {
     case LoadResult::Missing:
         std::fprintf(err, "pinwright-cli: no such sketch: %s\n", options.sketch.c_str());
@@ -108,6 +111,7 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     print_errors(host, err);
     if (options.stats) print_stats(sim, outcome, wall.count(), err);
     for (const std::string& name : options.prints) print_variable(sim, name, out);
+    if (!options.eeprom_file.empty() && !save_eeprom_file(sim, options.eeprom_file, err)) return kExitUsage;
     return host.errors.empty() ? kExitOk : kExitSketchError;
 }
 

@@ -82,6 +82,8 @@ std::optional<RunOptions> parse_run_options(const std::vector<std::string>& args
             options.serial_in = args[++i];
         } else if (arg == "--trace" && has_value) {
             options.trace_file = args[++i];
+        } else if (arg == "--eeprom" && has_value) {
+            options.eeprom_file = args[++i];
         } else if (arg == "--panes") {
             options.all_panes = true;
         } else if (arg == "--raw") {

@@ -31,10 +31,12 @@ void show_labels_hide_indicators(PinTable& pins, int last)
     }
 }
 
-void check_entry(BoardState& board, BoardKind kind)
+// The board chosen; its EEPROM takes the board's size.
+void check_entry(Simulator& sim, BoardKind kind)
 {
-    board.kind = kind;
-    board.entry_checked = kind != BoardKind::Yun;
+    sim.board.kind = kind;
+    sim.board.entry_checked = kind != BoardKind::Yun;
+    sim.eeprom.resize(board_eeprom_size(kind));
 }
 
 void apply_builtin_lines(Simulator& sim, const BuiltinBoard& board)
@@ -98,7 +100,7 @@ void select_board(Simulator& sim, BoardKind kind)
     }
     ClearBoard(sim);
     if (board->sets_write_resolution) sim.board.writeResolutionBits = kAnalogWriteBits;
-    check_entry(sim.board, kind);
+    check_entry(sim, kind);
     if (kind == BoardKind::Due || kind == BoardKind::Mega) {
         sim.board.maxDigitalPin = 53;
         LoadPins(sim);
@@ -122,7 +124,7 @@ void select_other_board(Simulator& sim, const std::string& picture_path)
 {
     sim.board.OtherPicturePath = picture_path;
     ClearBoard(sim);
-    check_entry(sim.board, BoardKind::Other);
+    check_entry(sim, BoardKind::Other);
     sim.board.writeResolutionBits = kAnalogWriteBits;
     const std::string setup_file = other_setup_file(picture_path);
     if (file_exists(sim, setup_file)) {

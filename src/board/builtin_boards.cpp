@@ -1,5 +1,7 @@
 #include "board/builtin_boards.h"
 
+#include "runtime/eeprom.h"
+
 #include <array>
 
 namespace pinwright {
@@ -48,4 +50,11 @@ const BuiltinBoard* builtin_board(BoardKind kind)
     return nullptr;
 }
 
+int board_eeprom_size(BoardKind kind)
+{
+    constexpr int kMegaEepromSize = 4096;
+    return kind == BoardKind::Mega || kind == BoardKind::Mega75 ? kMegaEepromSize : kDefaultEepromSize;
+}
+
 }  // namespace pinwright
+

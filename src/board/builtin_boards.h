@@ -28,6 +28,9 @@ std::span<const BuiltinBoard> builtin_boards();
 // Nothing for the Other board.
 const BuiltinBoard* builtin_board(BoardKind kind);
 
+// The bytes of the board's EEPROM: 4096 on the Megas, 1024 on the others.
+int board_eeprom_size(BoardKind kind);
+
 // The board's definition lines.
 BoardDefinition builtin_board_lines(BoardKind kind);
 

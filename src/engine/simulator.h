@@ -22,6 +22,7 @@
 #include "engine/trace_log.h"
 #include "evaluation/store_state.h"
 #include "evaluation/value_registers.h"
+#include "runtime/eeprom.h"
 #include "runtime/random_numbers.h"
 #include "runtime/interrupt_table.h"
 #include "runtime/library_objects.h"
@@ -88,6 +89,9 @@ public:
 
     // Library objects addressed by name (Serial, Wire, declared lcd, servos ...)
     LibraryObjectState library_objects;
+
+    // The EEPROM: erased in a new simulator, kept across resets of the sketch
+    EepromMemory eeprom;
 
     // Serial objects, their panes and options; the input event they feed
     SerialState serial;

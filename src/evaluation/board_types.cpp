@@ -24,6 +24,13 @@ IntegerLayout integer_layout(int type)
 
 bool is_boolean_type(int type) { return type == kBooleanType || type == kBoolType; }
 
+int byte_size_of_type(int type)
+{
+    if (type == kFloatType || type == kDoubleType) return 4;
+    const IntegerLayout layout = integer_layout(type);
+    return (layout.bits + 7) / 8;
+}
+
 bool is_unsigned_type(int type)
 {
     const IntegerLayout layout = integer_layout(type);

@@ -35,6 +35,10 @@ struct IntegerLayout {
 IntegerLayout integer_layout(int type);
 
 bool is_boolean_type(int type);
+
+// The bytes a value of the type takes on the board (int 2, long 4, float and
+// double 4); 0 for codes that are no plain value (String, objects).
+int byte_size_of_type(int type);
 bool is_unsigned_type(int type);
 
 // The type an operand takes in arithmetic: bool, char and byte become int.

@@ -51,8 +51,13 @@ std::int64_t name_argument(Simulator& sim, const std::string& text)
     ValueRegisters& reg = sim.registers;
     std::int64_t value = find_var(sim, text);
     if (reg.ValueFound == 0) {
-        // Library objects (if (Serial) ...) read as their in-use flag.
+        // Library objects (if (Serial) ...) read as their in-use flag; an
+        // element of one (EEPROM[3]) through the object's handler.
         bool found = false;
+        if (text.back() == ']') {
+            library_object_in_use(sim, text.substr(0, text.find('[')), found);
+            if (found) return execute_pooled(sim, text);
+        }
         const int in_use = library_object_in_use(sim, text, found);
         if (found) {
             reg.ValueFound = 1;

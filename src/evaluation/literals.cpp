@@ -28,14 +28,6 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-int hex_digit(char c)
-{
-    if (is_digit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 bool has_digit(std::string_view text)
 {
     for (char c : text)
@@ -305,6 +297,14 @@ std::int64_t binary_value(std::string_view digits)
     std::uint64_t result = 0;  // wraps past 64 digits, keeping the low bits
     for (char c : digits) result = (result << 1) + (c == '1' ? 1 : 0);
     return static_cast<std::int64_t>(result);
+}
+
+int hex_digit(char c)
+{
+    if (is_digit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
 std::int64_t hex_value(std::string_view digits)

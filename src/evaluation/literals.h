@@ -27,6 +27,8 @@ std::int64_t getConstant(Simulator& sim, std::string_view text);
 bool is_name(std::string_view text);
 
 std::int64_t binary_value(std::string_view digits);
+// The value of a hexadecimal digit in either case, or -1.
+int hex_digit(char c);
 std::int64_t hex_value(std::string_view digits);
 // A decimal text ("-" and digits) read as a 64-bit integer; reading stops at
 // the first other character and saturates at the 64-bit limits.

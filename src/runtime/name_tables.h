@@ -8,6 +8,7 @@
 #include "engine/control_flow.h"
 #include "runtime/builtin_handler.h"
 #include "runtime/dispatch_builtins.h"
+#include "runtime/eeprom_object.h"
 #include "runtime/io_builtins.h"
 #include "runtime/library_objects.h"
 #include "runtime/library_requirements.h"
@@ -53,7 +54,7 @@ inline constexpr std::array<LibraryObjectEntry, kLibraryObjectSlots> LibraryObje
     {"Serial3", "Serial3", 3, RequiredLibrary::None, serial_object},
     {"Serial", "Serial", 0, RequiredLibrary::None, serial_object},
     {"SPI", "SPI", 0, RequiredLibrary::SPI},
-    {"EEPROM", "EEPROM", 0, RequiredLibrary::EEPROM},
+    {"EEPROM", "EEPROM", 0, RequiredLibrary::EEPROM, eeprom_object},
     {"Firmata", "Firmata", 0, RequiredLibrary::Firmata},
     {"SD", "SD"},
     {"softser_obj", "softser_obj", 4, RequiredLibrary::SoftwareSerial, serial_object},

@@ -6,6 +6,7 @@
 #include "declarations/variable_table.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
 
@@ -14,29 +15,6 @@
 namespace pinwright {
 
 namespace {
-
-// By type code; float and double are both four bytes on the board.
-int size_of_type(int type)
-{
-    switch (type) {
-    case 1:   // boolean
-    case 2:   // byte
-    case 3:   // char
-    case 9:   // uint8_t
-    case 12:  // bool
-        return 1;
-    case 4:   // int
-    case 10:  // uint16_t
-    case 13:  // unsigned
-        return 2;
-    case 5:   // long
-    case 6:   // float
-    case 8:   // double
-    case 11:  // uint32_t
-        return 4;
-    default: return 0;
-    }
-}
 
 // "char*" and "volatile int" are the sizes of char and int.
 std::string without_qualifiers(std::string_view text)
@@ -55,10 +33,10 @@ std::int64_t size_of_name(Simulator& sim, const std::string& t)
 {
     ValueRegisters& reg = sim.registers;
     find_var(sim, t);
-    if (reg.ValueFound != 0) return size_of_type(reg.ResultType);
+    if (reg.ValueFound != 0) return byte_size_of_type(reg.ResultType);
     find_var(sim, element(t, 0));
     if (reg.ValueFound == 0) return 0;
-    const int element_size = size_of_type(reg.ResultType);
+    const int element_size = byte_size_of_type(reg.ResultType);
     int count = 1;
     while (count < kMaxRowEntries && row_search(sim, element(t, count)).found()) ++count;
     return static_cast<std::int64_t>(count) * element_size;

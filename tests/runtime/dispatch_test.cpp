@@ -58,10 +58,14 @@ TEST_F(Dispatch, EverySlotIsReachableByItsName)
     include_everything();
     for (int slot = 1; slot <= kLibraryObjectSlots; ++slot) {
         const std::string name = sim.library_objects.slot(slot).name;
-        const bool serial = LibraryObjectTable[static_cast<std::size_t>(slot - 1)].handler == serial_object;
+        const LibraryObjectHandler handler = LibraryObjectTable[static_cast<std::size_t>(slot - 1)].handler;
+        const bool serial = handler == serial_object;
+        const std::string expected = serial                     ? kBeginFirst
+                                     : handler == eeprom_object ? "Unknown EEPROM function: .begin"
+                                                                : unsupported(name);
         host.errors.clear();
         EXPECT_TRUE(dispatch_library_object(sim, name + (serial ? ".flush()" : ".begin()"), result)) << name;
-        EXPECT_EQ(errors(), std::vector<std::string>{serial ? kBeginFirst : unsupported(name)}) << "slot " << slot;
+        EXPECT_EQ(errors(), std::vector<std::string>{expected}) << "slot " << slot;
         EXPECT_EQ(result, 0);
     }
 }
@@ -110,7 +114,7 @@ TEST_F(Dispatch, LibrariesMustBeIncludedFirst)
         const char* message;
         std::int64_t result;
     } cases[] = {
-        {"EEPROM.write(0, 1)", "<EEPROM.h>", "Sketch Error - <EEPROM.h> library must be included first!", 0},
+        {"EEPROM.erase()", "<EEPROM.h>", "Sketch Error - <EEPROM.h> library must be included first!", 0},
         {"Ethernet.begin(mac)", "<Ethernet.h>", "Sketch Error - <Ethernet.h> library must be included first!", 0},
         {"Udp.begin(8888)", "<EthernetUdp.h>", "Sketch Error - <Ethernet.h> library must be included first!", -1},
         {"Firmata.begin(57600)", "<Firmata.h>", "<Firmata.h> library must be included first!", 0},
