@@ -92,10 +92,10 @@ bool dispatch_library_object(Simulator& sim, std::string_view statement, std::in
         const std::string& name = sim.library_objects.slot(slot).name;
         if (!statement.starts_with(name)) continue;
         const std::string rest = trim(statement.substr(name.size()));
-        // "Serialx.print(1)" names no object; "Serial" alone, a member, an
-        // element (EEPROM[3]) or an event does.
-        if (!rest.empty() && rest.front() != '.' && rest.front() != '[' && rest.find("event") == std::string::npos)
-            continue;
+        // "Serialx.print(1)" names no object; "Serial" alone, a member or an
+        // event does, and an element (EEPROM[3]) of a simulated object.
+        const bool element = !rest.empty() && rest.front() == '[' && LibraryObjectTable[slot - 1u].handler != nullptr;
+        if (!rest.empty() && rest.front() != '.' && !element && rest.find("event") == std::string::npos) continue;
         if (run_slot(sim, slot, rest, result)) return true;
     }
     return false;

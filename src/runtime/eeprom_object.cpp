@@ -207,9 +207,10 @@ std::int64_t get(Simulator& sim, const ArgSplit& call)
     const Bytes& cells = sim.eeprom.cells();
     const Bytes bytes(cells.begin() + address, cells.begin() + address + size);
     std::size_t at = 0;
+    std::int64_t value = 0;
+    double real = 0.0;
     for (const Place& place : places) {
-        double real = 0.0;
-        const std::int64_t value = value_from(bytes, at, place.type, real);
+        value = value_from(bytes, at, place.type, real);
         at += static_cast<std::size_t>(byte_size_of_type(place.type));
         if (is_float_type(place.type)) {
             store_float(sim, place.name, real);
@@ -218,8 +219,10 @@ std::int64_t get(Simulator& sim, const ArgSplit& call)
             store_reference(sim, place.name, value);
         }
     }
-    sim.registers.ResultType = kIntType;
-    return 0;
+    // The call's value is the variable read, as the board's get returns it.
+    sim.registers.ResultType = places.back().type;
+    sim.registers.FloatResult = real;
+    return value;
 }
 
 using Method = std::int64_t (*)(Simulator& sim, const ArgSplit& call);

@@ -9,6 +9,7 @@
 #include "engine/simulator.h"
 #include "engine/step.h"
 #include "evaluation/evaluator.h"
+#include "runtime/eeprom_view.h"
 #include "runtime/intel_hex.h"
 
 #include <gmock/gmock.h>
@@ -73,6 +74,39 @@ TEST(EepromMemory, ContainsOnlyWholeRunsOfCells)
         {std::int64_t{1} << 40, 1, false},
     };
     for (const auto& c : cases) EXPECT_EQ(memory.contains(c.address, c.count), c.inside) << c.address << "+" << c.count;
+}
+
+TEST(EepromView, CellsShowInEachViewAndEditsReadBack)
+{
+    const struct {
+        std::uint8_t value;
+        const char *decimal, *hex, *character;
+    } shown[] = {
+        {7, "07", "07", "."}, {65, "65", "41", "A"}, {255, "255", "ff", "."}, {127, "127", "7f", "."},
+        {32, "32", "20", " "},
+    };
+    for (const auto& c : shown) {
+        EXPECT_EQ(eeprom_cell_text(c.value, EepromView::Decimal), c.decimal);
+        EXPECT_EQ(eeprom_cell_text(c.value, EepromView::Hex), c.hex);
+        EXPECT_EQ(eeprom_cell_text(c.value, EepromView::Char), c.character);
+    }
+    const struct {
+        const char* typed;
+        EepromView view;
+        std::optional<std::uint8_t> value;
+    } typed[] = {
+        {"255", EepromView::Decimal, 255}, {" 42 ", EepromView::Decimal, 42}, {"256", EepromView::Decimal, {}},
+        {"1f", EepromView::Decimal, {}},   {"", EepromView::Decimal, {}},     {"1F", EepromView::Hex, 31},
+        {"ff", EepromView::Hex, 255},      {"100", EepromView::Hex, {}},      {"-1", EepromView::Decimal, {}},
+        {"Az", EepromView::Char, 'A'},     {" ", EepromView::Char, ' '},      {"", EepromView::Char, {}},
+    };
+    for (const auto& c : typed) EXPECT_EQ(eeprom_cell_value(c.typed, c.view), c.value) << c.typed;
+
+    EepromMemory memory(20);
+    memory.write_bytes(16, {'O', 'K', 0});
+    EXPECT_EQ(eeprom_row_count(memory), 2);
+    EXPECT_EQ(eeprom_row_chars(memory, 0), "................");
+    EXPECT_EQ(eeprom_row_chars(memory, 1), "OK..");
 }
 
 TEST(IntelHex, WritesSixteenByteRecordsWithChecksumsAndTheEndRecord)
@@ -258,11 +292,11 @@ TEST_F(EepromSketch, PutAndGetCopyEachTypesBytesLittleEndian)
 
 TEST_F(EepromSketch, PutEvaluatesItsValueOnceAndArraysGoWhole)
 {
-    run({"int n = 5;", "long big;", "char name[6] = \"abc\";", "char copy[6];", "int r;"},
+    run({"int n = 5;", "long big, again;", "char name[6] = \"abc\";", "char copy[6];", "int r;"},
         {
             "EEPROM.put(0, n++);",
             "EEPROM.put(2, 70000L * 2);",
-            "EEPROM.get(2, big);",
+            "again = EEPROM.get(2, big) + 1;",
             "EEPROM.put(10, name);",
             "EEPROM.get(10, copy);",
             "r = EEPROM.read(0) + EEPROM.read(1) * 256;",
@@ -271,6 +305,7 @@ TEST_F(EepromSketch, PutEvaluatesItsValueOnceAndArraysGoWhole)
     EXPECT_EQ(value("n"), 6);
     EXPECT_EQ(value("r"), 5);
     EXPECT_EQ(value("big"), 140000);
+    EXPECT_EQ(value("again"), 140001);  // get's value is the variable it filled
     std::vector<int> cells;
     for (int k = 10; k < 17; ++k) cells.push_back(sim.eeprom.read(k));
     EXPECT_THAT(cells, ElementsAre('a', 'b', 'c', 0, 0, 0, 255));
