@@ -17,6 +17,7 @@
 #include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
 #include "runtime/builtin_dispatch.h"
+#include "runtime/string_class.h"
 #include "source/comment_stripper.h"
 #include "source/string_pool.h"
 
@@ -158,8 +159,8 @@ Outcome middle_stages(Simulator& sim, std::string& s)
     const std::int64_t value = apply_operator_patterns(sim, s);
     if (sim.registers.Declined == 0) return value;
     if (typo_hint_library_object(sim, s)) return 0;
-    // Member statements (obj.member, String methods) are tried here once
-    // objects and Strings exist.
+    // Member statements of other objects (obj.member) are tried here once objects exist.
+    if (const Outcome taken = table_scan(sim, string_method_call, s)) return taken;
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/number_format.h"
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
@@ -126,26 +127,10 @@ std::int64_t remainder_of(std::int64_t l, std::int64_t r)
     return l % r;
 }
 
-std::string float_text(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
-// An operand's part of a concatenated text.
-std::string text_piece(const Operand& op)
-{
-    if (op.type == 3) return std::string(1, static_cast<char>(op.value));
-    if (op.floating) return float_text(op.real);
-    if (op.type == 7 || op.type == 18) return op.text;
-    return std::to_string(op.value);
-}
-
 // The left side of a concatenation: its text, or its value when it has none.
 std::string left_piece(const Operand& op)
 {
-    std::string text = op.type == 7 ? op.text : op.type == 3 ? text_piece(op) : "";
+    std::string text = op.type == 7 ? op.text : op.type == 3 ? operand_text(op) : "";
     if (text.empty() && op.value != 0) text = std::to_string(op.value);
     return text;
 }
@@ -159,7 +144,7 @@ void set_text_result(ValueRegisters& reg, const std::string& text)
 
 std::int64_t string_mode(Simulator& sim, const Pieces& p, const Operand& l, const Operand& r)
 {
-    const std::string text = left_piece(l) + text_piece(r);
+    const std::string text = left_piece(l) + operand_text(r);
     set_text_result(sim.registers, text);
     if (p.op == "+=") {
         store_string(sim, p.left, text);
@@ -361,6 +346,17 @@ std::int64_t conditional(Simulator& sim, const std::string& condition, const std
 }
 
 }  // namespace
+
+// A char gives its character, a float its digits as the board's String
+// concatenation writes them (two decimals), a text itself, an integer its
+// decimal digits.
+std::string operand_text(const Operand& op)
+{
+    if (op.type == 3) return std::string(1, static_cast<char>(op.value));
+    if (op.floating) return dtostrf_text(op.real, 4, 2);
+    if (op.type == 7 || op.type == 18) return op.text;
+    return std::to_string(op.value);
+}
 
 std::int64_t arith_operator(Simulator& sim, std::string_view statement, std::string_view op)
 {

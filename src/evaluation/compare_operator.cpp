@@ -38,14 +38,6 @@ std::partial_ordering integer_order(const Operand& l, const Operand& r)
     return wrap_to_type(l.value, type) <=> wrap_to_type(r.value, type);
 }
 
-// A right operand's text for a String comparison; a number without text in decimal.
-std::string compared_text(const Operand& op)
-{
-    if (op.type == 7) return op.text;
-    if (op.type == 3) return std::string(1, static_cast<char>(op.value));
-    return std::to_string(op.value);
-}
-
 }  // namespace
 
 std::int64_t compare_operator(Simulator& sim, std::string_view statement, std::string_view op)
@@ -61,7 +53,8 @@ std::int64_t compare_operator(Simulator& sim, std::string_view statement, std::s
     Operand r = evaluate_operand(sim, whole.substr(found.front() + op.size()));
     bool result = false;
     if (l.type == 7 && !l.floating) {
-        result = holds(op, l.text <=> compared_text(r));
+        // As the board holds them: the bytes, escapes resolved.
+        result = holds(op, unescaped_bytes(l.text) <=> unescaped_bytes(operand_text(r)));
     } else {
         if (r.type == 7) r.value = r.text.empty() ? 0 : static_cast<unsigned char>(r.text.front());
         if (r.type == 18 && is_decimal(trim(r.text))) r.value = decimal_value(trim(r.text));

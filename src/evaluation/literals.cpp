@@ -374,6 +374,17 @@ std::string unescaped_bytes(std::string_view text)
     return bytes;
 }
 
+std::string escaped_text(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        if (c == '\\' || c == '"') text += '\\';
+        text += c;
+    }
+    return text;
+}
+
 std::int64_t char_literal_value(std::string_view body)
 {
     if (body.empty()) return 0;

@@ -40,6 +40,9 @@ int escape_value(char letter);
 // The bytes a literal's text stands for on the board: escapes resolved as
 // C resolves them, ending at the first zero byte.
 std::string unescaped_bytes(std::string_view text);
+// Bytes written back as text that unescaped_bytes reads as the same bytes:
+// each backslash doubled, each double quote escaped.
+std::string escaped_text(std::string_view bytes);
 // The code of a character literal given by the text after its opening quote
 // (a, a backslash escape such as \n or \x41, ...); a closing quote may follow.
 std::int64_t char_literal_value(std::string_view body);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -105,6 +107,13 @@ std::string float_print_text(double value, int digits)
     return text;
 }
 
+std::int64_t base_value(Simulator& sim, std::string_view base_text)
+{
+    // Any other base text is an expression: a digit count or a base in a variable.
+    const std::optional<std::int64_t> named = named_base(lower(trim(base_text)));
+    return named ? *named : evaluate_argument(sim, base_text);
+}
+
 std::string format_number(Simulator& sim, std::string_view base_text, std::int64_t value)
 {
     const ValueRegisters& registers = sim.registers;
@@ -115,13 +124,56 @@ std::string format_number(Simulator& sim, std::string_view base_text, std::int64
         const int width = print_width(type, value);
         return binary_text(masked(value, width), width);
     }
-    // Any other base text is an expression: a digit count or a base in a variable.
-    const std::optional<std::int64_t> named = named_base(base);
-    const std::int64_t number = named ? *named : evaluate_argument(sim, base_text);
+    const std::int64_t number = base_value(sim, base_text);
     if (type == 6 || type == 8) return float_print_text(float_value, static_cast<int>(number & 0xFF));
     // print(n, 0) sends the byte itself.
     if (number == 0) return std::string(1, static_cast<char>(value & 0xFF));
     return integer_text(value, static_cast<int>(std::clamp<std::int64_t>(number, 1, 36)));
+}
+
+// A float in fixed notation as the board's dtostrf writes it: the float's
+// first eight significant digits, rounded half up at the last place shown,
+// zeros after them; right-aligned in `width`, left-aligned for a negative one.
+std::string dtostrf_text(double value, int width, int precision)
+{
+    const float number = static_cast<float>(value);
+    std::string text;
+    if (std::isnan(number)) {
+        text = "nan";
+    } else if (std::isinf(number)) {
+        text = number < 0 ? "-inf" : "inf";
+    } else {
+        char scientific[32];
+        std::snprintf(scientific, sizeof scientific, "%.7e", std::fabs(static_cast<double>(number)));
+        std::string digits = std::string(1, scientific[0]) + std::string(scientific + 2, 7);
+        int point = std::atoi(scientific + 10) + 1;  // digits before the decimal point
+        if (point < 1) {
+            digits.insert(0, static_cast<std::size_t>(1 - point), '0');
+            point = 1;
+        }
+        const std::size_t kept = static_cast<std::size_t>(point + precision);
+        if (digits.size() < kept + 1) digits.resize(kept + 1, '0');
+        const bool round_up = digits[kept] >= '5';
+        digits.resize(kept);
+        for (std::size_t at = kept; round_up && at-- > 0;) {
+            if (digits[at] != '9') {
+                ++digits[at];
+                break;
+            }
+            digits[at] = '0';
+            if (at == 0) {
+                digits.insert(0, "1");
+                ++point;
+            }
+        }
+        std::string whole = digits.substr(0, static_cast<std::size_t>(point));
+        whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+        text = (number < 0 ? "-" : "") + whole;
+        if (precision > 0) text += "." + digits.substr(static_cast<std::size_t>(point));
+    }
+    const std::size_t field = static_cast<std::size_t>(std::abs(width));
+    if (text.size() < field) text.insert(width < 0 ? text.size() : 0, field - text.size(), ' ');
+    return text;
 }
 
 }  // namespace pinwright

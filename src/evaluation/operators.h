@@ -45,6 +45,9 @@ struct Operand {
 };
 
 Operand evaluate_operand(Simulator& sim, std::string_view text);
+// An operand's text where a String takes it: joined by "+", compared, passed
+// to a String method.
+std::string operand_text(const Operand& op);
 bool is_float_type(int type);
 // Toward zero; NaN gives 0 and values beyond the 64-bit range saturate.
 std::int64_t truncate_to_int(double value);

@@ -55,6 +55,10 @@ void store_at_entry(Simulator& sim, int row, int index, std::int64_t value);
 // Remembers the entry for the variables grid and shows and traces the text.
 void record_store(Simulator& sim, int row, int index, const std::string& text);
 
+// s[i] = c of a String: its character i changes, or nothing past its end, as
+// on the board. False when the reference is no element of a String.
+bool store_string_element(Simulator& sim, const std::string& reference, std::int64_t value);
+
 // "%s => %g" of a name and a double.
 std::string float_trace_text(const std::string& name, double x);
 

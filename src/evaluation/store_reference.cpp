@@ -187,6 +187,7 @@ void store_reference(Simulator& sim, std::string_view reference_text, std::int64
     if (store_through_define(sim, reference, value)) return;
     // Members of class instances (instance.reference, object.reference) are tried here once instances exist.
     if (store_into_char_array(sim, reference, kind)) return;
+    if (store_string_element(sim, reference, value)) return;
     if (through_pointer)
         report_error(sim, "Sketch Error - Pointers not yet supported " + reference);
     else

@@ -1,5 +1,6 @@
 #include "evaluation/typed_stores.h"
 
+#include "evaluation/literals.h"
 #include "evaluation/references.h"
 #include "evaluation/store_internal.h"
 #include "evaluation/text_scanners.h"
@@ -51,6 +52,21 @@ void store_into_char_array(Simulator& sim, const std::string& target, const std:
 }
 
 }  // namespace
+
+bool store_string_element(Simulator& sim, const std::string& reference, std::int64_t value)
+{
+    const std::size_t open = reference.find('[');
+    if (open == std::string::npos || !reference.ends_with(']')) return false;
+    const std::string index_text = reference.substr(open + 1, reference.size() - open - 2);
+    const RowHit hit = sim.variables.find_in_row(kStringRow, reference.substr(0, open));
+    if (!is_decimal(index_text) || !hit.found()) return false;
+    std::string bytes = unescaped_bytes(sim.variables.entry(kStringRow, hit.index).Text);
+    const std::int64_t index = decimal_value(index_text);
+    if (index < 0 || index >= static_cast<std::int64_t>(bytes.size())) return true;
+    bytes[static_cast<std::size_t>(index)] = static_cast<char>(value);
+    store_into_string(sim, hit.index, escaped_text(bytes));
+    return true;
+}
 
 void store_string(Simulator& sim, std::string_view target_text, std::string_view text_in)
 {

@@ -13,6 +13,9 @@ class Simulator;
 // further than `limit`.
 int char_array_room(const Simulator& sim, const std::string& name, int limit);
 
+// "Sketch Error - <who> text of <length> characters does not fit in name[room]".
+std::string too_long_message(std::string_view who, const std::string& name, std::size_t length, int room);
+
 // Writes the code of each character of `text` into name[0], name[1] ...
 // through the executor, with no terminating 0. Characters beyond the array
 // are dropped with a message naming the built-in `who`.

@@ -14,6 +14,7 @@
 #include "runtime/library_requirements.h"
 #include "runtime/math_builtins.h"
 #include "runtime/serial_objects.h"
+#include "runtime/string_class.h"
 
 #include <array>
 #include <string_view>
@@ -163,9 +164,9 @@ inline constexpr std::array<BuiltinEntry, 82> ValueFunctions = {{
     {"isSpace", builtin_isSpace},
     {"isUpperCase", builtin_isUpperCase},
     {"isHexadecimalDigit", builtin_isHexadecimalDigit},
-    {"String"},
+    {"String", builtin_String},
     {"micros", builtin_micros},
-    {"toInt"},
+    {"toInt", builtin_toInt},
     {"shiftOut", builtin_shiftOut},
     {"shiftIn", builtin_shiftIn},
     {"analogReference", builtin_analogReference},

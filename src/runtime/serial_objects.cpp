@@ -145,6 +145,8 @@ std::int64_t serial_object(Simulator& sim, std::string_view text, int member)
     if (member == kSoftwareSerialMember && !library_included(sim, RequiredLibrary::SoftwareSerial)) return 0;
 
     SerialCall call = take_apart(sim, std::move(rest), member);
+    // A method of the result (Serial.readString().toInt()) is the String's call.
+    if (!trim(call.args.tail).empty()) return decline(sim);
     const std::string method = trim(call.args.head);
     if (call.pane < 0 && method != ".begin") {
         report_error(sim, "Sketch Error - please use Serial.begin to initiate the Serial port");

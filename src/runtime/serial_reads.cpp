@@ -23,6 +23,7 @@ constexpr int kLongType = 5;
 constexpr int kFloatType = 6;
 constexpr int kStringType = 7;
 constexpr int kSearchLimit = 100;  // characters find and findUntil read at most
+constexpr std::size_t kLongestEscape = 4;  // an escape such as \x41 is one character
 
 bool is_digit(std::int64_t c) { return c >= '0' && c <= '9'; }
 
@@ -90,18 +91,22 @@ std::int64_t serial_read_string(Simulator& sim, SerialCall& call)
     return 1;
 }
 
+// Characters up to the terminator, which is read and not kept; all that
+// waits when no terminator comes. Each character keeps its escape.
 std::int64_t serial_read_string_until(Simulator& sim, SerialCall& call)
 {
-    const char stop = static_cast<char>(evaluate_argument(sim, call.arg(0)) & 0xFF);
+    const std::int64_t stop = evaluate_argument(sim, call.arg(0)) & 0xFF;
     std::string& box = input_box(sim, call);
-    const std::size_t at = box.find(stop);
-    if (at == std::string::npos) {
-        sim.registers.TextResult = box;
-        box.clear();
-    } else {
-        sim.registers.TextResult = trim(std::string_view(box).substr(0, at));
-        box = trim(std::string_view(box).substr(at + 1));
+    std::string taken;
+    while (!box.empty()) {
+        const std::int64_t code = next_input_value(box) & 0xFF;
+        const std::string start = box.substr(0, kLongestEscape);
+        const std::size_t waiting = box.size();
+        read_input_char(sim, box, true);
+        if (code == stop) break;
+        taken += start.substr(0, waiting - box.size());
     }
+    sim.registers.TextResult = taken;
     sim.registers.ResultType = kStringType;
     return 1;
 }

@@ -8,6 +8,7 @@
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/literals.h"
+#include "evaluation/number_format.h"
 #include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
@@ -152,51 +153,6 @@ std::string sprintf_format(Simulator& sim, const std::string& argument)
     evaluate_argument(sim, argument);
     if (sim.registers.ResultType != 7) throw EvaluationFailure("sprintf format is no text");
     return sim.registers.TextResult;
-}
-
-// A float in fixed notation as the board's dtostrf writes it: the float's
-// first eight significant digits, rounded half up at the last place shown,
-// zeros after them; right-aligned in `width`, left-aligned for a negative one.
-std::string dtostrf_text(double value, int width, int precision)
-{
-    const float number = static_cast<float>(value);
-    std::string text;
-    if (std::isnan(number)) {
-        text = "nan";
-    } else if (std::isinf(number)) {
-        text = number < 0 ? "-inf" : "inf";
-    } else {
-        char scientific[32];
-        std::snprintf(scientific, sizeof scientific, "%.7e", std::fabs(static_cast<double>(number)));
-        std::string digits = std::string(1, scientific[0]) + std::string(scientific + 2, 7);
-        int point = std::atoi(scientific + 10) + 1;  // digits before the decimal point
-        if (point < 1) {
-            digits.insert(0, static_cast<std::size_t>(1 - point), '0');
-            point = 1;
-        }
-        const std::size_t kept = static_cast<std::size_t>(point + precision);
-        if (digits.size() < kept + 1) digits.resize(kept + 1, '0');
-        const bool round_up = digits[kept] >= '5';
-        digits.resize(kept);
-        for (std::size_t at = kept; round_up && at-- > 0;) {
-            if (digits[at] != '9') {
-                ++digits[at];
-                break;
-            }
-            digits[at] = '0';
-            if (at == 0) {
-                digits.insert(0, "1");
-                ++point;
-            }
-        }
-        std::string whole = digits.substr(0, static_cast<std::size_t>(point));
-        whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
-        text = (number < 0 ? "-" : "") + whole;
-        if (precision > 0) text += "." + digits.substr(static_cast<std::size_t>(point));
-    }
-    const std::size_t field = static_cast<std::size_t>(std::abs(width));
-    if (text.size() < field) text.insert(width < 0 ? text.size() : 0, field - text.size(), ' ');
-    return text;
 }
 
 long long dtostrf_part(Simulator& sim, const std::string& text, int limit)
