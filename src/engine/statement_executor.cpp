@@ -81,6 +81,8 @@ Outcome declaration_stage(Simulator& sim, const std::string& s)
     if (const Outcome taken = directive(sim, s)) return taken;
     if (declare_line(sim, s)) return 0;
     if (sim.executor.StatementAborted) return 0;
+    // String(x) is the String built-in's, which evaluates x once.
+    if (reg.CastType == kStringType) reg.CastType = 0;
     if (reg.CastType > 0) {
         const std::int64_t value = cast_value(sim, s);
         if (reg.ResultType != 7) return value;
@@ -160,7 +162,7 @@ Outcome middle_stages(Simulator& sim, std::string& s)
     if (sim.registers.Declined == 0) return value;
     if (typo_hint_library_object(sim, s)) return 0;
     // Member statements of other objects (obj.member) are tried here once objects exist.
-    if (const Outcome taken = table_scan(sim, string_method_call, s)) return taken;
+    if (const Outcome taken = table_scan(sim, string_method, s)) return taken;
     return std::nullopt;
 }
 

@@ -428,7 +428,7 @@ std::string integer_in_base(std::int64_t value, int type, std::int64_t base)
 
 }  // namespace
 
-bool string_method_call(Simulator& sim, std::string_view statement, std::int64_t& result)
+bool string_method(Simulator& sim, std::string_view statement, std::int64_t& result)
 {
     MemberCall found;
     if (!member_call(statement, found)) return false;

@@ -14,7 +14,7 @@ class Simulator;
 // value such as another call's result): runs the method, writing a changed
 // String back to its variable, and leaves the result in `result` and the
 // registers. False when the text is no call of a String method.
-bool string_method_call(Simulator& sim, std::string_view statement, std::int64_t& result);
+bool string_method(Simulator& sim, std::string_view statement, std::int64_t& result);
 
 // "(value)" or "(value, base)": the value's text, as the board's String
 // constructors write it. A float's second argument is its decimals.

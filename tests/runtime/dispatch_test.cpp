@@ -175,8 +175,6 @@ TEST_F(Dispatch, ValueFunctionsSkipLongerNames)
         {"hour()", "hour"},
         {"hourFormat12()", "hourFormat12"},
         {"isAM ()", "isAM"},
-        {"String(42)", "String"},
-        {"toInt()", "toInt"},
         {"now()", "now"},
         {"setTime(0)", "setTime"},
     };
@@ -186,6 +184,11 @@ TEST_F(Dispatch, ValueFunctionsSkipLongerNames)
         EXPECT_EQ(errors(), std::vector<std::string>{unsupported(c.name)}) << c.statement;
     }
     host.errors.clear();
+    // String and toInt have their handlers.
+    EXPECT_TRUE(dispatch_value_function(sim, "String(42)", result));
+    EXPECT_EQ(sim.registers.TextResult, "42");
+    EXPECT_TRUE(dispatch_value_function(sim, "toInt(42)", result));
+    EXPECT_EQ(result, 42);
     // Not a call: the text must end with ")". A longer name that is no entry matches none.
     EXPECT_FALSE(dispatch_value_function(sim, "now() + 1", result));
     EXPECT_FALSE(dispatch_value_function(sim, "hours(3)", result));

@@ -108,12 +108,19 @@ TEST_F(SerialInputTest, ReadStringTakesTheWholeBoxAndUntilSplitsIt)
     box(0) = "ab , cd";
     EXPECT_EQ(run("Serial.readStringUntil(',');"), 1);
     EXPECT_EQ(sim.registers.ResultType, 7);
-    EXPECT_EQ(sim.registers.TextResult, "ab");
-    EXPECT_EQ(box(0), "cd");
+    // As the board reads them: the spaces stay, the terminator is taken.
+    EXPECT_EQ(sim.registers.TextResult, "ab ");
+    EXPECT_EQ(box(0), " cd");
 
     run("Serial.readStringUntil(';');");
-    EXPECT_EQ(sim.registers.TextResult, "cd");
+    EXPECT_EQ(sim.registers.TextResult, " cd");
     EXPECT_TRUE(box(0).empty());
+
+    // An escape in the box is one character, the terminator too.
+    box(0) = "a\\tb\\nrest";
+    run("Serial.readStringUntil('\\n');");
+    EXPECT_EQ(sim.registers.TextResult, "a\\tb");
+    EXPECT_EQ(box(0), "rest");
 
     box(0) = "all of it\\n";
     run("String s = Serial.readString();");
