@@ -189,6 +189,24 @@ TEST_F(StringClassTest, CopiesIntoCharArraysStopAtTheGivenSize)
     EXPECT_THAT(errors()[0], ::testing::HasSubstr("does not fit in buf[8]"));
 }
 
+TEST_F(StringClassTest, ComparisonsTakeTheBytesTheTextsStandFor)
+{
+    // A method's result holds a tab as the byte; a literal holds its escape.
+    make_string("tabbed", "a\tb");
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"tabbed == \"a\\tb\"", 1},
+        {"tabbed.equals(\"a\\tb\")", 1},
+        {"tabbed.length()", 3},
+        {"s == \"hello\"", 1},
+        {"s != \"hello\"", 0},
+        {"s < \"help\"", 1},
+        {"s > \"hello\"", 0},
+        {"s >= \"hell\"", 1},
+    };
+    for (const auto& [expression, value] : cases) EXPECT_EQ(run(expression), value) << expression;
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(StringClassTest, TheConvertedValueIsEvaluatedOnce)
 {
     make(kIntRow, "i", 5);
