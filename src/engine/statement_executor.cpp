@@ -160,9 +160,10 @@ Outcome middle_stages(Simulator& sim, std::string& s)
     if (const Outcome taken = sketch_call(sim, s)) return taken;
     const std::int64_t value = apply_operator_patterns(sim, s);
     if (sim.registers.Declined == 0) return value;
+    // A String named like a library object ("serial") is no misspelt object.
+    if (const Outcome taken = table_scan(sim, string_method, s)) return taken;
     if (typo_hint_library_object(sim, s)) return 0;
     // Member statements of other objects (obj.member) are tried here once objects exist.
-    if (const Outcome taken = table_scan(sim, string_method, s)) return taken;
     return std::nullopt;
 }
 

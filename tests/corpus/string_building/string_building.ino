@@ -54,6 +54,9 @@ void setup() {
   Serial.println(counted + " then " + count);
   Serial.println("next " + String(count++, HEX) + " then " + count);
 
+  String serial = "SN-0042";
+  Serial.println("serial " + serial + " next " + String(serial.substring(3).toInt() + 1));
+
   String message;
   message.reserve(32);
   message.concat("temp=");
