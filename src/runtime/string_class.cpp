@@ -349,8 +349,6 @@ const MethodEntry* method_named(std::string_view name)
     return found == kMethods.end() ? nullptr : &*found;
 }
 
-bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
 // A variable, an element or a member: a place a changed String goes back to.
 bool is_place(std::string_view object)
 {
@@ -389,13 +387,13 @@ bool member_call(std::string_view text, MemberCall& found)
     if (dots.empty()) return false;
     const std::size_t dot = dots.back();
     const std::string member = trim(text.substr(dot + 1));
-    std::size_t end = 0;
-    while (end < member.size() && is_name_char(member[end])) ++end;
-    if (end == 0 || std::isdigit(static_cast<unsigned char>(member.front()))) return false;
-    const std::string arguments = trim(std::string_view(member).substr(end));
-    if (arguments.empty() || arguments.front() != '(') return false;
+    const std::size_t open = member.find('(');
+    if (open == std::string::npos) return false;
+    const std::string name = trim(std::string_view(member).substr(0, open));
+    if (!is_plain_name(name) || std::isdigit(static_cast<unsigned char>(name.front()))) return false;
+    const std::string arguments = member.substr(open);
     if (static_cast<std::size_t>(match_paren(arguments)) != arguments.size()) return false;
-    found = {trim(text.substr(0, dot)), member.substr(0, end), arguments};
+    found = {trim(text.substr(0, dot)), name, arguments};
     return !found.object.empty();
 }
 
