@@ -289,8 +289,13 @@ std::int64_t combine(Simulator& sim, Pieces p, std::string_view text)
         p.left = element_name(sim, p.left);
         l = evaluate_operand(sim, p.left);
     } else {
+        // An operand that enters a sketch function ends the evaluation: the
+        // line runs again with the function's value in place of the call.
+        const int level = sim.blocks.BlockLevel;
         if (!unary) l = evaluate_operand(sim, p.left);
+        if (sim.blocks.BlockLevel != level) return -1;
         r = evaluate_operand(sim, p.right);
+        if (sim.blocks.BlockLevel != level) return -1;
     }
     if (!unary && l.type == 7 && (op == "+" || op == "+=")) return string_mode(sim, p, l, r);
     if (l.floating || r.floating) return float_mode(sim, p, l, r, text);
