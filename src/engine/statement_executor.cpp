@@ -33,13 +33,20 @@ namespace {
 
 using Outcome = std::optional<std::int64_t>;  // a value when the statement is done
 
-// "again: x++;" executes "x++;". The colon of c ? a : b is not a label's.
+// "again: x++;" executes "x++;", and stacked case labels ("case 6: case 9:
+// return 30;", met when falling through) go together. The colon of
+// c ? a : b is not a label's.
 std::string without_label(std::string statement)
 {
-    if (statement.find(':') == std::string::npos) return statement;
-    if (statement.find("::") != std::string::npos || colon_is_conditional(statement)) return statement;
-    const Split label = find_outside(":", statement);
-    return label.position > 0 ? label.after : statement;
+    while (statement.find(':') != std::string::npos) {
+        if (statement.find("::") != std::string::npos || colon_is_conditional(statement)) return statement;
+        const Split label = find_outside(":", statement);
+        if (label.position == 0) return statement;
+        const bool case_label = starts_with_word(label.before, "case") || label.before == "default";
+        statement = label.after;
+        if (!case_label) return statement;
+    }
+    return statement;
 }
 
 // "(a + b) * 2": the group's value takes its place in the text, as a literal
