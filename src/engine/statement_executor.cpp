@@ -297,6 +297,7 @@ std::int64_t execute_statement(Simulator& sim, std::string_view statement)
         return -1;
     }
     s = without_label(std::move(s));
+    sim.registers.PointerText.clear();
     try {
         if (const Outcome done = middle_stages(sim, s)) return *done;
     } catch (const std::exception&) {
