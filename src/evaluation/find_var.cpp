@@ -267,7 +267,13 @@ std::int64_t lookup(Simulator& sim, std::string text)
     if (!evaluate_indices(sim, text)) return 0;
     if (read_table_entry(sim, text, dereference, value)) return value;
     if (read_string_index(sim, text, value)) return value;
-    if (read_char_array(sim, text, value)) return value;
+    if (read_char_array(sim, text, value)) {
+        if (dereference) {  // "*buf" is the first element, a char
+            reg.PointerText.clear();
+            reg.ResultType = kCharRow;
+        }
+        return value;
+    }
     read_type_word(sim, text);
     return 0;
 }

@@ -35,6 +35,7 @@ void setup() {
     p++;
   }
   Serial.println(csv);
+  Serial.println(*csv - '0' + 1);
   Serial.println(fields);
   Serial.println(p - csv);
   char *q = csv + 2;
