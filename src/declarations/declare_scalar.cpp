@@ -174,9 +174,10 @@ void declare_scalar(Simulator& sim, std::string_view declarator, int row)
     if (text == "*") return;
     text = take_inner_const(sim, text);
     if (row == kCharRow && text.starts_with('*')) {
-        // A char pointer is kept as a String.
+        // A char pointer is kept as a String: a text, or the element it points at.
         text = trim(std::string_view(text).substr(1));
         row = kStringRow;
+        sim.registers.DeclFlags |= static_cast<int>(kFlagPointer);
     }
 
     if (declares_array(sim, text)) {

@@ -56,6 +56,7 @@ struct BlockRecords {
     std::array<bool, kWhileLevels> WhileResult{};
 
     std::array<bool, kLevelCount> ForActive{};  // the for loop there is re-entered at its header
+    std::array<bool, kLevelCount> ForTestPending{};  // its condition called a sketch function: only the test runs again
     std::array<std::string, kLevelCount> ForCondition;
     std::array<std::string, kLevelCount> ForIncrement;
     std::array<ForScopeMark, kLevelCount> ForScope;
@@ -83,6 +84,7 @@ inline void BlockRecords::clear()
     IfResult.fill(-1);
     WhileResult.fill(false);
     ForActive.fill(false);
+    ForTestPending.fill(false);
     for (auto& text : ForCondition) text.clear();
     for (auto& text : ForIncrement) text.clear();
     ForScope.fill(ForScopeMark{});

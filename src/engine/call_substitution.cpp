@@ -20,6 +20,12 @@ bool is_name_char(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// A negative value is bracketed so that "a - f(x)" does not become "a --5".
+std::string bracketed_if_negative(std::string literal)
+{
+    return literal.starts_with('-') ? "(" + literal + ")" : literal;
+}
+
 std::string value_text(const PendingCall& record)
 {
     if (record.result_type == 6 || record.result_type == 8) {
@@ -29,12 +35,12 @@ std::string value_text(const PendingCall& record)
         std::snprintf(text, sizeof text, "%.17g", record.float_value);
         std::string literal = text;
         if (literal.find_first_of(".eni") == std::string::npos) literal += ".0";
-        return literal;
+        return bracketed_if_negative(literal);
     }
     if (record.result_type == 7) return "\"" + record.text_value + "\"";
     // A char result stays a char: it prints as a character.
-    if (record.result_type == 3) return "(char)" + std::to_string(record.value);
-    return typed_literal(record.value, record.result_type);
+    if (record.result_type == 3) return "(char)" + bracketed_if_negative(std::to_string(record.value));
+    return bracketed_if_negative(typed_literal(record.value, record.result_type));
 }
 
 // Where the call text stands in the line as a whole name, or npos.
@@ -113,6 +119,19 @@ std::size_t loop_body_start(std::string_view line, const PendingCallLevel& pendi
     return body;
 }
 
+// A call inside the parentheses of a for, while or if header: the header
+// runs again whole, with its braced body on the line.
+bool header_holds_call(std::string_view line, const PendingCallLevel& pending)
+{
+    const std::string head = trim(line);
+    if (!starts_with_word(head, "for") && !starts_with_word(head, "while") && !starts_with_word(head, "if"))
+        return false;
+    const auto open = line.find('(');
+    if (open == std::string_view::npos) return false;
+    const int close = match_paren(line.substr(open));
+    return close > 0 && holds_a_call(line.substr(open, static_cast<std::size_t>(close)), pending);
+}
+
 }  // namespace
 
 std::string substitute_call_value(Simulator& sim, std::string_view call_text, std::string_view line, int index)
@@ -144,6 +163,11 @@ bool substitute_pending_calls(Simulator& sim, std::string& line)
     // The waiting statement lies before the column of the statement that
     // comes next on the line, or is the line's last one.
     const int column = splitter.StatementColumn[level];
+    if (column == 0 && header_holds_call(line, pending)) {
+        line = substitute_all(sim, line, pending);
+        sim.calls.CompletedLine = line;
+        return true;
+    }
     std::size_t limit = code_end(line);
     if (column > 0 && static_cast<std::size_t>(column - 1) < limit) limit = column - 1;
     // On the line of a one-line function ("int sq(int v) { return f(v); }")

@@ -6,6 +6,7 @@
 #include "engine/control_flow_internal.h"
 
 #include "declarations/type_keywords.h"
+#include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
@@ -33,12 +34,7 @@ void execute_list(Simulator& sim, const std::string& text)
     execute_pooled(sim, first.after);
 }
 
-bool condition_holds(Simulator& sim, int level)
-{
-    const std::string condition = trim(sim.blocks.ForCondition[level]);
-    if (condition.empty()) return true;  // for (;;)
-    return is_true(sim, evaluate_argument(sim, condition));
-}
+bool entered_function(const Simulator& sim, int level) { return sim.blocks.BlockLevel != level; }
 
 // The statement after the header's ")" on the same line, if any.
 std::string statement_after_header(std::string_view text)
@@ -130,6 +126,33 @@ void end_loop(Simulator& sim, int level, std::string_view text)
     }
 }
 
+// The condition decides between the body and the loop's end. A condition
+// that calls a sketch function waits for its value: the header runs again
+// with the value in place of the call, and then only the test is repeated.
+void test_condition(Simulator& sim, int level, std::string_view text, const std::string& condition_text)
+{
+    const std::string condition = trim(condition_text);
+    if (!condition.empty()) {  // for (;;) has none
+        const std::int64_t value = evaluate_argument(sim, condition);
+        if (entered_function(sim, level)) {
+            sim.blocks.ForTestPending[level] = true;
+            return;
+        }
+        if (!is_true(sim, value)) {
+            end_loop(sim, level, text);
+            return;
+        }
+    }
+    enter_body(sim, level, text);
+}
+
+// The condition of the header as the line now reads, with returned values in place.
+std::string condition_of(std::string_view text)
+{
+    const std::string inside = bracketed_part(std::string(text.substr(0, text.find('{'))));
+    return split_at(";", split_at(";", inside).after).before;
+}
+
 void first_entry(Simulator& sim, int level, std::string_view text)
 {
     auto& blocks = sim.blocks;
@@ -143,8 +166,9 @@ void first_entry(Simulator& sim, int level, std::string_view text)
     blocks.ForCondition[level] = tests.before;
     blocks.ForIncrement[level] = tests.after;
     execute_list(sim, init.before);
-    if (condition_holds(sim, level)) enter_body(sim, level, text);
-    else end_loop(sim, level, text);
+    // A call in the initialisation: the header runs again with its value.
+    if (entered_function(sim, level)) return;
+    test_condition(sim, level, text, blocks.ForCondition[level]);
 }
 
 void next_pass(Simulator& sim, int level, std::string_view text)
@@ -152,8 +176,12 @@ void next_pass(Simulator& sim, int level, std::string_view text)
     auto& blocks = sim.blocks;
     blocks.ForActive[level] = false;
     execute_list(sim, blocks.ForIncrement[level]);
-    if (condition_holds(sim, level)) enter_body(sim, level, text);
-    else end_loop(sim, level, text);
+    if (entered_function(sim, level)) {
+        report_error(sim, "Sketch Error - a call in a for loop's increment is not supported: " +
+                              blocks.ForIncrement[level]);
+        return;
+    }
+    test_condition(sim, level, text, blocks.ForCondition[level]);
 }
 
 }  // namespace
@@ -162,8 +190,14 @@ std::int64_t for_statement(Simulator& sim, std::string_view text)
 {
     const int level = sim.blocks.BlockLevel;
     if (!valid_level(level)) return 0;
-    if (sim.blocks.ForActive[level]) next_pass(sim, level, text);
-    else first_entry(sim, level, text);
+    if (sim.blocks.ForTestPending[level]) {
+        sim.blocks.ForTestPending[level] = false;
+        test_condition(sim, level, text, condition_of(text));
+    } else if (sim.blocks.ForActive[level]) {
+        next_pass(sim, level, text);
+    } else {
+        first_entry(sim, level, text);
+    }
     return 0;
 }
 

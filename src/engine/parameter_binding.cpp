@@ -13,6 +13,7 @@
 #include "engine/control_flow_internal.h"
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
+#include "evaluation/char_pointers.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
@@ -247,6 +248,8 @@ void bind_pointer(Simulator& sim, const std::string& parameter, const std::strin
     pointer.str = text ? value.str : value.text;
     if (text && value.type == 3 && value.str.empty()) pointer.str = std::string(1, static_cast<char>(value.value));
     declare_local(sim, "String " + name, name, pointer);
+    if (const RowHit local = row_search(sim, name); local.found() && local.row == kStringRow)
+        sim.variables.entry(kStringRow, local.index).Flags |= kFlagPointer;
 }
 
 std::string without_reference_mark(std::string parameter)
@@ -305,6 +308,16 @@ bool evaluate_arguments(Simulator& sim, const FunctionHeader& header, const std:
             value.text = trim(std::string_view(parameter).substr(equals + 1));
         else value.text = "0";  // a missing argument
 
+        // A const char pointer given a char array points into it: the
+        // function reads the caller's array and can walk along it.
+        if (contains(parameter, "const") && contains(parameter, "char") && contains(parameter, "*") &&
+            row_search(sim, value.text + "[0]").row == kCharRow) {
+            value.type = kStringRow;
+            value.str = char_pointer_text({value.text, 0});
+            value.value = 1;
+            values.push_back(std::move(value));
+            continue;
+        }
         if (is_pointer_parameter(parameter) && names_array(sim, value.text)) {
             value.array = true;
             values.push_back(std::move(value));

@@ -34,13 +34,20 @@ namespace {
 
 using Outcome = std::optional<std::int64_t>;  // a value when the statement is done
 
-// "again: x++;" executes "x++;". The colon of c ? a : b is not a label's.
+// "again: x++;" executes "x++;", and stacked case labels ("case 6: case 9:
+// return 30;", met when falling through) go together. The colon of
+// c ? a : b is not a label's.
 std::string without_label(std::string statement)
 {
-    if (statement.find(':') == std::string::npos) return statement;
-    if (statement.find("::") != std::string::npos || colon_is_conditional(statement)) return statement;
-    const Split label = find_outside(":", statement);
-    return label.position > 0 ? label.after : statement;
+    while (statement.find(':') != std::string::npos) {
+        if (statement.find("::") != std::string::npos || colon_is_conditional(statement)) return statement;
+        const Split label = find_outside(":", statement);
+        if (label.position == 0) return statement;
+        const bool case_label = starts_with_word(label.before, "case") || label.before == "default";
+        statement = label.after;
+        if (!case_label) return statement;
+    }
+    return statement;
 }
 
 // "(a + b) * 2": the group's value takes its place in the text, as a literal
@@ -294,6 +301,7 @@ std::int64_t execute_statement(Simulator& sim, std::string_view statement)
         return -1;
     }
     s = without_label(std::move(s));
+    sim.registers.PointerText.clear();
     try {
         if (const Outcome done = middle_stages(sim, s)) return *done;
     } catch (const std::exception&) {

@@ -16,16 +16,21 @@ namespace pinwright {
 
 namespace {
 
-// The line holds "case <label>: <statement>" and the label has the value.
+// The line holds "case <label>:" once or more ("case 4: case 6: return
+// 30;"), then perhaps a statement; true when one of its labels has the
+// value. The statement is what follows the last label.
 bool case_matches(Simulator& sim, const std::string& line, std::int64_t value, std::string& statement)
 {
-    const auto word = line.find("case");
-    const auto colon = line.find(':', word);
-    if (word == std::string::npos || colon == std::string::npos) return false;
-    const std::string label = trim(std::string_view(line).substr(word + 4, colon - word - 4));
-    statement = trim(std::string_view(line).substr(colon + 1));
-    if (label.empty()) return false;
-    return evaluate_argument(sim, label) == value;
+    std::string rest = trim(line);
+    bool matched = false;
+    while (starts_with_word(rest, "case")) {
+        const Split label = find_outside(":", std::string_view(rest).substr(4));
+        if (label.position == 0 || label.before.empty()) return false;
+        if (!matched) matched = evaluate_argument(sim, label.before) == value;
+        rest = label.after;
+    }
+    statement = rest;
+    return matched;
 }
 
 }  // namespace
@@ -53,8 +58,7 @@ std::int64_t switch_statement(Simulator& sim, std::string_view text)
     while (true) {
         const std::string line = get_line(sim);
         std::string statement;
-        if (depth == 1 && contains(line, "case") && contains(line, ":") &&
-            case_matches(sim, line, value, statement)) {
+        if (depth == 1 && case_matches(sim, line, value, statement)) {
             if (!statement.empty()) execute_pooled(sim, statement);
             sim.splitter.StatementColumn[blocks.BlockLevel] = 0;
             return 0;

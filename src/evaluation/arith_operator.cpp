@@ -8,6 +8,7 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
+#include "evaluation/char_pointers.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/number_format.h"
 #include "evaluation/references.h"
@@ -258,6 +259,31 @@ std::int64_t float_mode(Simulator& sim, const Pieces& p, const Operand& l, const
     return value;
 }
 
+// p + n, p - n and p += n move a char pointer within its array; p - buf is
+// the distance between two pointers into one array. Nothing for other operands.
+std::optional<std::int64_t> pointer_arithmetic(Simulator& sim, const Pieces& p, const Operand& l, const Operand& r)
+{
+    const std::string_view base = base_operator(p.op);
+    if (l.pointer.empty() || (base != "+" && base != "-")) return std::nullopt;
+    const auto pointer = char_pointer_of(sim, l.pointer);
+    if (!pointer) return std::nullopt;
+    if (!r.pointer.empty()) {
+        const auto other = char_pointer_of(sim, r.pointer);
+        if (base != "-" || is_compound(p.op) || !other || other->array != pointer->array) return std::nullopt;
+        sim.registers.ResultType = kIntType;
+        return pointer->offset - other->offset;
+    }
+    if (r.floating || r.type == kStringType) return std::nullopt;
+    const auto moved = moved_pointer(sim, *pointer, base == "+" ? r.value : -r.value);
+    if (!moved) return 0;
+    const std::int64_t value = read_char_pointer(sim, *moved);
+    if (is_compound(p.op)) {
+        store_reference(sim, p.left, value);
+        read_char_pointer(sim, *moved);
+    }
+    return value;
+}
+
 std::int64_t combine(Simulator& sim, Pieces p, std::string_view text)
 {
     const std::string_view op = p.op;
@@ -274,9 +300,16 @@ std::int64_t combine(Simulator& sim, Pieces p, std::string_view text)
         p.left = element_name(sim, p.left);
         l = evaluate_operand(sim, p.left);
     } else {
+        // An operand that enters a sketch function ends the evaluation: the
+        // line runs again with the function's value in place of the call.
+        const int level = sim.blocks.BlockLevel;
         if (!unary) l = evaluate_operand(sim, p.left);
+        if (sim.blocks.BlockLevel != level) return -1;
         r = evaluate_operand(sim, p.right);
+        if (sim.blocks.BlockLevel != level) return -1;
     }
+    if (!unary)
+        if (const auto moved = pointer_arithmetic(sim, p, l, r)) return *moved;
     if (!unary && l.type == 7 && (op == "+" || op == "+=")) return string_mode(sim, p, l, r);
     if (l.floating || r.floating) return float_mode(sim, p, l, r, text);
     return integer_mode(sim, p, l, r, text);

@@ -59,6 +59,11 @@ std::int64_t assign_operator(Simulator& sim, std::string_view statement)
 
     switch (sim.registers.ResultType) {
     case kStringRow: {
+        // A char pointer is stored as the element it points at.
+        if (!sim.registers.PointerText.empty()) {
+            store_reference(sim, target, value);
+            return -1;
+        }
         const std::string text_value = sim.registers.TextResult;
         store_string(sim, target, text_value);
         return -1;

@@ -97,6 +97,7 @@ std::int64_t evaluate_argument(Simulator& sim, std::string_view argument)
         return 0;
     }
     reg.ValueFound = 0;
+    reg.PointerText.clear();
     if (is_constant(text)) return constant_argument(sim, text);
     if (is_name(text)) return name_argument(sim, text);
     return execute_pooled(sim, text);

@@ -8,6 +8,7 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
+#include "evaluation/char_pointers.h"
 #include "evaluation/literals.h"
 #include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
@@ -151,6 +152,13 @@ std::int64_t follow_pointer(Simulator& sim, const VariableEntry& entry, std::int
     return own_value;
 }
 
+bool names_a_variable(Simulator& sim, const std::string& text)
+{
+    if (!is_name(text)) return false;
+    const AllScopesVisible callers_too(sim.variables);
+    return row_search(sim, text).found();
+}
+
 bool read_table_entry(Simulator& sim, const std::string& name, bool dereference, std::int64_t& value)
 {
     const RowHit hit = row_search(sim, name);
@@ -164,6 +172,18 @@ bool read_table_entry(Simulator& sim, const std::string& name, bool dereference,
     if (hit.row == kFloatRow) reg.FloatResult = entry.Float;
     if (hit.row == kStringRow) {
         reg.TextResult = entry.Text;
+        if (!dereference)
+            if (const auto pointer = char_pointer_of(sim, entry.Text)) {
+                value = read_char_pointer(sim, *pointer);
+                reg.ValueFlags = static_cast<int>(entry.Flags);
+                return true;
+            }
+        if (dereference && !entry.Text.starts_with('&') && !names_a_variable(sim, entry.Text)) {
+            // A char pointer given a text: "*s" is its first character.
+            value = entry.Text.empty() ? 0 : static_cast<unsigned char>(entry.Text.front());
+            reg.ResultType = kCharRow;
+            return true;
+        }
         if (dereference || entry.Text.find('&') != std::string::npos)
             value = follow_pointer(sim, entry, value);
     }
@@ -183,6 +203,11 @@ bool read_string_index(Simulator& sim, const std::string& name, std::int64_t& va
     if (!is_decimal(index_text)) return false;
     const RowHit hit = sim.variables.find_in_row(kStringRow, name.substr(0, open));
     if (!hit.found()) return false;
+    if (const std::string element = pointed_element(sim, name); !element.empty()) {
+        const AllScopesVisible callers_too(sim.variables);
+        value = find_var(sim, element);
+        return true;
+    }
     const std::string& text = sim.variables.entry(kStringRow, hit.index).Text;
     const std::int64_t index = decimal_value(index_text);
     value = (index >= 0 && index < static_cast<std::int64_t>(text.size()))
@@ -201,6 +226,7 @@ bool read_char_array(Simulator& sim, const std::string& name, std::int64_t& valu
     ValueRegisters& reg = sim.registers;
     value = sim.variables.entry(kCharRow, hit.index).Value;
     reg.TextResult = char_array_text(sim, name, 0);
+    reg.PointerText = char_pointer_text({name, 0});
     const bool longer = hit.index + 1 < sim.variables.EntryCount(kCharRow) &&
                         sim.variables.entry(kCharRow, hit.index + 1).Name() == name + "[1]";
     reg.ResultType = longer ? 7 : 3;
@@ -241,7 +267,13 @@ std::int64_t lookup(Simulator& sim, std::string text)
     if (!evaluate_indices(sim, text)) return 0;
     if (read_table_entry(sim, text, dereference, value)) return value;
     if (read_string_index(sim, text, value)) return value;
-    if (read_char_array(sim, text, value)) return value;
+    if (read_char_array(sim, text, value)) {
+        if (dereference) {  // "*buf" is the first element, a char
+            reg.PointerText.clear();
+            reg.ResultType = kCharRow;
+        }
+        return value;
+    }
     read_type_word(sim, text);
     return 0;
 }
@@ -268,6 +300,7 @@ std::int64_t find_var(Simulator& sim, std::string_view name)
     reg.ValueFound = 0;
     reg.ResultType = -1;
     reg.ValueFlags = 0;
+    reg.PointerText.clear();
 
     LookupDepthGuard guard(sim);
     if (guard.too_deep()) {

@@ -3,8 +3,11 @@
 
 #include "evaluation/operators.h"
 
+#include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "declarations/variable_table.h"
 #include "evaluation/board_types.h"
+#include "evaluation/char_pointers.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/literals.h"
 #include "evaluation/references.h"
@@ -14,6 +17,29 @@
 namespace pinwright {
 
 namespace {
+
+// p++ of a char pointer: into its array, or along the text it was given
+// ("s++" over a literal drops the first character).
+std::int64_t step_pointer(Simulator& sim, const std::string& variable, bool prefix, int step)
+{
+    ValueRegisters& reg = sim.registers;
+    const RowHit hit = row_search(sim, variable);
+    VariableEntry& entry = sim.variables.entry(kStringRow, hit.index);
+    const std::int64_t old_value = find_var(sim, variable);
+    reg.Declined = 0;
+    if (const auto pointer = char_pointer_of(sim, entry.Text)) {
+        const auto moved = moved_pointer(sim, *pointer, step);
+        if (!moved) return 0;
+        entry.Text = char_pointer_text(*moved);
+        return prefix ? read_char_pointer(sim, *moved) : old_value;
+    }
+    if (step < 0 || entry.Text.starts_with('&')) {
+        report_error(sim, "Sketch Error - Pointers not yet supported " + variable);
+        return 0;
+    }
+    if (!entry.Text.empty()) entry.Text.erase(0, 1);
+    return old_value;
+}
 
 std::int64_t step_variable(Simulator& sim, std::string_view statement, std::string_view op, int step)
 {
@@ -30,6 +56,13 @@ std::int64_t step_variable(Simulator& sim, std::string_view statement, std::stri
     if (!is_name(prefix ? split.after : split.before)) return decline(sim);
     // "arr[j--]++": the index runs once, for both the read and the store.
     const std::string variable = element_name(sim, prefix ? split.after : split.before);
+    const RowHit hit = row_search(sim, variable);
+    if (hit.row == kStringRow) return step_pointer(sim, variable, prefix, step);
+    if (!hit.found() && row_search(sim, variable + "[0]").found()) {
+        // An array given to a pointer parameter is a copy here, which cannot move.
+        report_error(sim, "Sketch Error - Pointers not yet supported " + variable + std::string(op));
+        return 0;
+    }
 
     const std::int64_t old_value = find_var(sim, variable);
     const int type = reg.ResultType;

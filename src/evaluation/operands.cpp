@@ -2,6 +2,7 @@
 // finding an operator outside quotes and brackets.
 
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
@@ -35,6 +36,9 @@ Operand evaluate_operand(Simulator& sim, std::string_view text)
     op.value = evaluate_argument(sim, text);
     op.type = reg.ResultType;
     op.text = reg.TextResult;
+    // A built-in that read a pointer argument leaves its text behind; only a
+    // text result is the pointer itself.
+    if (op.type == kStringType) op.pointer = reg.PointerText;
     const bool float_set = !std::isnan(reg.FloatResult);
     op.floating = is_float_type(op.type) || (op.type == 18 && float_set);
     op.real = op.floating ? reg.FloatResult : static_cast<double>(op.value);

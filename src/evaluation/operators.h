@@ -42,6 +42,7 @@ struct Operand {
     bool floating = false; // a float value, or a predefined float constant such as PI
     double real = 0.0;     // the value as a double
     std::string text;      // TextResult the evaluation left
+    std::string pointer;   // PointerText the evaluation left
 };
 
 Operand evaluate_operand(Simulator& sim, std::string_view text);

@@ -1,6 +1,7 @@
 #include "evaluation/typed_stores.h"
 
 #include "declarations/variable_table.h"
+#include "evaluation/char_pointers.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/references.h"
 #include "evaluation/store_internal.h"
@@ -133,10 +134,23 @@ void store_through_pointer(Simulator& sim, RowHit pointer, const std::string& re
     store_reference(sim, target, value);
 }
 
+// A char pointer takes the element it is given ("&buf[3]"), or nothing for NULL.
+bool store_char_pointer(Simulator& sim, RowHit hit, std::int64_t value, const ValueKind& kind,
+                        const std::string& pointer)
+{
+    VariableEntry& entry = sim.variables.entry(kStringRow, hit.index);
+    if ((entry.Flags & kFlagPointer) == 0) return false;
+    if (pointer.empty() && (kind.ResultType == kStringRow || value != 0)) return false;
+    entry.Text = pointer;
+    entry.Value = value;
+    return true;
+}
+
 void store_at_found(Simulator& sim, RowHit hit, const std::string& reference, std::int64_t value,
-                    bool through_pointer, const ValueKind& kind)
+                    bool through_pointer, const ValueKind& kind, const std::string& pointer)
 {
     restore_value_kind(sim, kind);
+    if (hit.row == kStringRow && !through_pointer && store_char_pointer(sim, hit, value, kind, pointer)) return;
     if (hit.row == kFloatRow)
         store_float(sim, reference, kind.FloatResult);
     else if (through_pointer)
@@ -152,6 +166,7 @@ void store_at_found(Simulator& sim, RowHit hit, const std::string& reference, st
 void store_reference(Simulator& sim, std::string_view reference_text, std::int64_t value_in)
 {
     const StoreDepth depth(sim);
+    const std::string pointer = sim.registers.ResultType == kStringRow ? sim.registers.PointerText : "";
     std::string reference = trim(reference_text);
     if (depth.too_deep()) {
         report_error(sim, "Sketch Error - store nested too deeply at " + reference);
@@ -180,7 +195,7 @@ void store_reference(Simulator& sim, std::string_view reference_text, std::int64
         }
     }
     if (hit.found()) {
-        store_at_found(sim, hit, reference, value, through_pointer, kind);
+        store_at_found(sim, hit, reference, value, through_pointer, kind, pointer);
         return;
     }
     restore_value_kind(sim, kind);
@@ -188,6 +203,12 @@ void store_reference(Simulator& sim, std::string_view reference_text, std::int64
     // Members of class instances (instance.reference, object.reference) are tried here once instances exist.
     if (store_into_char_array(sim, reference, kind)) return;
     if (store_string_element(sim, reference, value)) return;
+    if (const std::string element = pointed_element(sim, reference); !element.empty()) {
+        restore_value_kind(sim, kind);
+        const AllScopesVisible callers_too(sim.variables);
+        store_reference(sim, element, value);
+        return;
+    }
     if (through_pointer)
         report_error(sim, "Sketch Error - Pointers not yet supported " + reference);
     else

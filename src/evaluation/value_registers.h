@@ -16,6 +16,7 @@ struct ValueRegisters {
     int Declined = 0;          // 1 when a handler declines the text
     int CastType = 0;          // type named by a cast; 0 for none
     int StringResultFlag = 0;  // 1 after an operator built a string by concatenation
+    std::string PointerText;   // "&buf[3]" when the value is a char pointer into an array
 };
 
 }  // namespace pinwright

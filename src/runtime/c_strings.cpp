@@ -1,4 +1,4 @@
-// strlen, strcpy, strcat, memset, atoi, atof, F and defined.
+// strlen, strcpy, strcat, strchr, strrchr, strstr, memset, atoi, atof, F and defined.
 
 #include "runtime/math_builtins.h"
 #include "runtime/math_internal.h"
@@ -7,6 +7,8 @@
 #include "declarations/variable_table.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
+#include "evaluation/char_pointers.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/literals.h"
 #include "evaluation/operators.h"
@@ -111,6 +113,62 @@ std::int64_t builtin_strcat(Simulator& sim, std::string_view text)
     const std::string joined = c_string_argument(sim, destination) + c_string_argument(sim, call.args[1]);
     store_text(sim, destination, joined, "strcat");
     return -1;
+}
+
+namespace {
+
+// The result of a search in a C string: a pointer to where the match starts,
+// or NULL (0). Into a char array the pointer is one the sketch can move,
+// compare, subtract and write through; into a text it is the rest of the text.
+std::int64_t found_at(Simulator& sim, const std::string& pointer, const std::string& text, std::size_t at)
+{
+    ValueRegisters& reg = sim.registers;
+    reg.PointerText.clear();
+    if (at == std::string::npos) {
+        reg.TextResult.clear();
+        reg.ResultType = kIntType;
+        return 0;
+    }
+    if (const auto base = char_pointer_of(sim, pointer))
+        return read_char_pointer(sim, {base->array, base->offset + static_cast<int>(at)});
+    reg.TextResult = text.substr(at);
+    reg.ResultType = kStringType;
+    return 1;
+}
+
+enum class SearchKind { FirstChar, LastChar, Text };
+
+std::int64_t search_c_string(Simulator& sim, std::string_view call_text, SearchKind kind, const char* name)
+{
+    const ArgSplit call = split_call(call_text);
+    if (call.count != 2) throw EvaluationFailure(std::string(name) + " needs a text and what to find");
+    ValueRegisters& reg = sim.registers;
+    reg.TextResult.clear();
+    evaluate_argument(sim, call.args[0]);
+    const std::string text = reg.TextResult;
+    const std::string pointer = reg.PointerText;
+    if (kind == SearchKind::Text) return found_at(sim, pointer, text, text.find(c_string_argument(sim, call.args[1])));
+    const char wanted = static_cast<char>(evaluate_argument(sim, call.args[1]));
+    // The terminating zero is part of the string: searching for it finds the end.
+    if (wanted == '\0') return found_at(sim, pointer, text, text.size());
+    return found_at(sim, pointer, text, kind == SearchKind::FirstChar ? text.find(wanted) : text.rfind(wanted));
+}
+
+}  // namespace
+
+std::int64_t builtin_strchr(Simulator& sim, std::string_view text)
+{
+    return search_c_string(sim, text, SearchKind::FirstChar, "strchr");
+}
+
+std::int64_t builtin_strrchr(Simulator& sim, std::string_view text)
+{
+    return search_c_string(sim, text, SearchKind::LastChar, "strrchr");
+}
+
+std::int64_t builtin_strstr(Simulator& sim, std::string_view text)
+{
+    return search_c_string(sim, text, SearchKind::Text, "strstr");
 }
 
 // The board's memset has no effect the simulation shows.

@@ -92,6 +92,10 @@ std::int64_t builtin_strlen(Simulator& sim, std::string_view text);  // text aft
 std::int64_t builtin_sizeof(Simulator& sim, std::string_view text);  // text after the word
 std::int64_t builtin_strcpy(Simulator& sim, std::string_view text);
 std::int64_t builtin_strcat(Simulator& sim, std::string_view text);
+// A pointer to the first or last character, or to the text, found; NULL when absent.
+std::int64_t builtin_strchr(Simulator& sim, std::string_view text);
+std::int64_t builtin_strrchr(Simulator& sim, std::string_view text);
+std::int64_t builtin_strstr(Simulator& sim, std::string_view text);
 std::int64_t builtin_strncpy(Simulator& sim, std::string_view text);
 std::int64_t builtin_snprintf(Simulator& sim, std::string_view text);
 std::int64_t builtin_memset(Simulator& sim, std::string_view text);

@@ -136,7 +136,7 @@ inline constexpr std::array<BuiltinEntry, 21> StatementWords = {{
     {"detachInterrupt", builtin_detachInterrupt},
 }};
 
-inline constexpr std::array<BuiltinEntry, 82> ValueFunctions = {{
+inline constexpr std::array<BuiltinEntry, 85> ValueFunctions = {{
     {"delay", builtin_delay},
     {"delayMicroseconds", builtin_delayMicroseconds},
     {"tone", builtin_tone},
@@ -200,6 +200,9 @@ inline constexpr std::array<BuiltinEntry, 82> ValueFunctions = {{
     {"bit", builtin_bit},
     {"strcmp", builtin_strcmp},
     {"strncmp", builtin_strncmp},
+    {"strchr", builtin_strchr},
+    {"strrchr", builtin_strrchr},
+    {"strstr", builtin_strstr},
     {"dtostrf", builtin_dtostrf},
     {"strtok", builtin_strtok},
     {"word", builtin_word},

@@ -156,7 +156,7 @@ TEST_F(DeclarationsTest, FloatsStringsAndPointersKeepTheirKindOfValue)
     EXPECT_TRUE(declare("const char* const names[] = {\"ab\", \"c\"};"));
     EXPECT_EQ(where("names[1]").row, kStringRow);
     EXPECT_EQ(entry("names[1]")->Text, "c");
-    EXPECT_EQ(entry("names[1]")->Flags, kConst);
+    EXPECT_EQ(entry("names[1]")->Flags, kConst | kPointer);
     EXPECT_TRUE(host.errors.empty());
 }
 
