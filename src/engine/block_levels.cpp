@@ -22,6 +22,7 @@ bool raise_level(Simulator& sim)
         return false;
     }
     ++blocks.BlockLevel;
+    blocks.Deferred[blocks.BlockLevel] = DeferredStatements{};
     save_level_counts(sim, blocks.BlockLevel);
     return true;
 }
@@ -31,6 +32,7 @@ void leave_level(Simulator& sim)
     auto& blocks = sim.blocks;
     if (blocks.BlockLevel <= 0) return;
     restore_level_counts(sim, blocks.BlockLevel);
+    blocks.Deferred[blocks.BlockLevel] = DeferredStatements{};  // what was kept there belonged to the block
     --blocks.BlockLevel;
 }
 

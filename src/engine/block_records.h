@@ -42,6 +42,19 @@ struct WaitRecord {
     std::string rest;  // what followed the loop in the text that held it
 };
 
+// Statements of a body written on one line that could not all run in the
+// step: the one in progress (waiting for a call's value, or a loop that runs
+// again) and those after it. They run when execution is back at this level
+// on this line, before anything else of the line.
+struct DeferredStatements {
+    bool active = false;
+    int line = -1;
+    int tab = 1;
+    std::string current;
+    std::string rest;
+    bool waits_for_call = false;  // current called a sketch function from this level
+};
+
 struct BlockRecords {
     BlockRecords() { clear(); }
 
@@ -68,6 +81,7 @@ struct BlockRecords {
 
     bool LoopEntered = false;  // setup() has ended; the end of loop() restarts it
     WaitRecord Wait;
+    std::array<DeferredStatements, kLevelCount> Deferred;
 
     // As after a reset: every level cleared, tabs 1, no if results.
     void clear();
@@ -94,6 +108,7 @@ inline void BlockRecords::clear()
     ConditionRest.clear();
     LoopEntered = false;
     Wait = WaitRecord{};
+    Deferred.fill(DeferredStatements{});
 }
 
 }  // namespace pinwright

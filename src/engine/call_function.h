@@ -36,6 +36,10 @@ std::string substitute_call_value(Simulator& sim, std::string_view call_text, st
 // waiting statement has been executed here. False when none of the calls
 // occurs in the line any more (the records are forgotten; the step moves on).
 bool substitute_pending_calls(Simulator& sim, std::string& line);
+// A statement kept apart from its line (engine/statement_lists.cpp): once the
+// latest call made from this level has returned, the values of its calls are
+// put in place of their texts. False when no value was waiting.
+bool complete_with_returned_values(Simulator& sim, std::string& statement);
 // Forgets the calls recorded at a level.
 void forget_pending_calls(Simulator& sim, int level);
 

@@ -5,6 +5,7 @@
 
 #include "declarations/variable_table.h"
 #include "engine/call_internal.h"
+#include "engine/control_flow.h"
 #include "engine/control_flow_internal.h"
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
@@ -59,6 +60,8 @@ void return_to_caller(Simulator& sim)
     sim.input_event.EventBusy = 0;
     // A constructor's or an interrupt's return already keeps the position (loop_back).
     if (trim(get_line(sim)) == "}") blocks.PositionSet = true;
+    // Statements of a one-line body that waited for the call go on from here.
+    if (statements_deferred(sim, caller)) blocks.PositionSet = true;
 }
 
 void store_return_value(Simulator& sim, int caller_level, int function_level, std::int64_t value)

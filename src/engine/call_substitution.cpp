@@ -57,29 +57,16 @@ struct Piece {
     std::size_t end = 0;  // exclusive, the ";" not included
 };
 
-// The statements of a text, cut at each ";" outside literals and parentheses.
+// The statements of a text, as a one-line body's list is cut.
 std::vector<Piece> statements(std::string_view text)
 {
     std::vector<Piece> pieces;
     std::size_t start = 0;
-    int depth = 0;
-    char quote = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quote) {
-            if (c == '\\') ++i;
-            else if (c == quote) quote = 0;
-            continue;
-        }
-        if (c == '"' || c == '\'') quote = c;
-        else if (c == '(') ++depth;
-        else if (c == ')') --depth;
-        else if (c == ';' && depth <= 0) {
-            pieces.push_back({start, i});
-            start = i + 1;
-        }
+    while (start < text.size() && !trim(text.substr(start)).empty()) {
+        const std::size_t end = start + first_statement_length(text.substr(start));
+        pieces.push_back({start, end > start && text[end - 1] == ';' ? end - 1 : end});
+        start = end;
     }
-    if (start < text.size() && !trim(text.substr(start)).empty()) pieces.push_back({start, text.size()});
     return pieces;
 }
 
@@ -198,6 +185,17 @@ bool substitute_pending_calls(Simulator& sim, std::string& line)
     // Other statements share the line: only the waiting one runs again.
     execute_pooled(sim, trim(statement));
     line.clear();
+    return true;
+}
+
+bool complete_with_returned_values(Simulator& sim, std::string& statement)
+{
+    const int level = sim.blocks.BlockLevel;
+    if (!valid_level(level)) return false;
+    auto& pending = sim.calls.PendingCalls[level];
+    if (pending.count == 0 || !pending.latest().value_ready) return false;
+    pending.latest().value_ready = false;
+    statement = substitute_all(sim, statement, pending);
     return true;
 }
 

@@ -38,11 +38,9 @@ void enter_branch(Simulator& sim, std::string_view text)
     auto& blocks = sim.blocks;
     const int level = blocks.BlockLevel;
     const auto open = text.find('{');
-    const bool one_line = open != std::string_view::npos && text.find('}', open) != std::string_view::npos;
-    if (one_line) {
-        const auto close = text.find('}', open);
-        blocks.ConditionRest = trim(text.substr(open + 1, close - open - 1));
-    }
+    const auto close = open == std::string_view::npos ? open : matching_brace(text, open);
+    const bool one_line = close != std::string_view::npos;
+    if (one_line) blocks.ConditionRest = trim(text.substr(open + 1, close - open - 1));
     blocks.BlockStartLine[level] = sim.lines.CurrentLine;
     auto& do_while_line = sim.splitter.DoWhileLine[level];
     if (do_while_line >= 0) {
@@ -58,7 +56,7 @@ void enter_branch(Simulator& sim, std::string_view text)
         }
     }
     const std::string rest = blocks.ConditionRest;
-    execute_pooled(sim, rest);
+    if (!rest.empty()) run_statements(sim, rest);
     if (!rest.empty() && !one_line) {
         const auto at = text.find(rest);
         if (at != std::string_view::npos) {

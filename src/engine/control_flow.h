@@ -54,6 +54,16 @@ bool keep_for_wait_end(Simulator& sim, const std::string& rest);
 enum class WaitStep { NoWait, Holding, Ended };
 WaitStep continue_wait(Simulator& sim);
 
+// Runs a list of statements in turn (a body written on one line); the value
+// is the first one's. A statement that calls a sketch function, or a loop that
+// runs again, keeps itself and the rest at the level for a later step.
+std::int64_t run_statements(Simulator& sim, std::string_view text);
+// Whether statements of the current line are kept at the level.
+bool statements_deferred(const Simulator& sim, int level);
+// At the start of a step: runs the statements kept at the current level and
+// line, with the values of the calls they waited for. False when none are kept.
+bool resume_deferred_statements(Simulator& sim);
+
 // Once per step: counts down the statements of an unbraced loop body and
 // sends the position back to the loop's header when the body is done.
 void count_down_loop_body(Simulator& sim);

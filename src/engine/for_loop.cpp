@@ -53,17 +53,21 @@ bool still_looping(const Simulator& sim, int level)
 }
 
 // A body on the header's own line runs within this step, and the header runs
-// again next step. When the body calls a sketch function, the budget of one
-// statement brings the position back to the header once the call returns.
+// again next step. When part of the body has to wait (a sketch function it
+// called, a loop inside it that runs again), that part is kept, and the budget
+// of one statement brings the position back to the header once it has run.
 void run_header_body(Simulator& sim, int level, const std::string& body)
 {
     auto& blocks = sim.blocks;
     const int body_level = level + 1;
     blocks.BodyBudget[body_level] = 0;
-    execute_pooled(sim, body);
-    if (blocks.BlockLevel > body_level) {
+    blocks.BlockStartLine[body_level] = sim.lines.CurrentLine;
+    run_statements(sim, body);
+    if (blocks.BlockLevel > body_level || statements_deferred(sim, body_level)) {
         blocks.BodyBudget[body_level] = 1;
         sim.splitter.SkipRest = false;  // an if of this body must not cut the function's first line
+        // Statements kept on this line run in the next step.
+        if (blocks.BlockLevel == body_level) blocks.PositionSet = true;
         return;
     }
     if (blocks.BlockLevel == body_level) leave_level(sim);
@@ -92,9 +96,9 @@ void enter_body(Simulator& sim, int level, std::string_view text)
             return;
         }
         // "for (...) { body; }" on one line: the header runs again next step.
-        std::string body = after;
-        const auto close = body.rfind('}');
-        if (close != std::string::npos) body.erase(close);
+        const auto close = matching_brace(text, brace);
+        const auto length = close == std::string_view::npos ? close : close - brace - 1;
+        const std::string body = trim(text.substr(brace + 1, length));
         run_header_body(sim, level, body);
         if (contains(after, "}")) sim.splitter.StatementColumn[level] = 0;
         return;

@@ -35,7 +35,7 @@ void count_down_loop_body(Simulator& sim)
     auto& blocks = sim.blocks;
     int level = blocks.BlockLevel;
     if (!valid_level(level) || blocks.BodyBudget[level] <= 0) return;
-    if (value_pending(sim, level)) return;
+    if (value_pending(sim, level) || statements_deferred(sim, level)) return;
     if (--blocks.BodyBudget[level] > 0) return;
     if (blocks.BlockStartLine[level] > 0) {
         sim.lines.CurrentLine = blocks.BlockStartLine[level];

@@ -67,7 +67,9 @@ void skip_block(Simulator& sim, std::string_view text, int depth, std::string_vi
     const int start_line = sim.lines.CurrentLine;
     const std::string line = get_line(sim);
     std::string piece = trim(text);
-    if (contains(line, "}") && contains(line, "else")) piece = text_after(line, "else");
+    // On a "} else ..." line only the else part is skipped; an if / else written
+    // whole on one line (inside a loop's body there) is skipped with its loop.
+    if (trim(line).starts_with('}') && contains(line, "else")) piece = text_after(line, "else");
 
     if (!contains(piece, "{")) {
         // A body of one statement on the header's own line ends the skip at once.

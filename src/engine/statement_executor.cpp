@@ -97,33 +97,31 @@ Outcome declaration_stage(Simulator& sim, const std::string& s)
     return std::nullopt;
 }
 
-// "a = 1; b = 2" given as one text: each part in turn. When the first part
-// began a wait (an empty-bodied while), the rest runs once the wait is over.
+// "a = 1; b = 2" given as one text: each statement in turn (see
+// run_statements for a statement that has to wait).
 Outcome two_statements(Simulator& sim, const std::string& s)
 {
-    if (s.find(';') == std::string::npos) return std::nullopt;
-    const Split parts = find_outside(";", s);
-    if (parts.position == 0) return std::nullopt;
-    const std::string rest = strip_comments(sim, parts.after);
-    const std::int64_t first = execute_pooled(sim, parts.before);
-    if (rest.empty()) return first;
-    if (keep_for_wait_end(sim, rest)) return first;
-    return execute_pooled(sim, rest);
+    const std::size_t length = first_statement_length(s);
+    if (length == s.size() && s.back() != ';') return std::nullopt;
+    return run_statements(sim, s);
 }
 
 // A list of plain statements, as a one-line body hands over: split before
 // any stage can take the whole list as its own (a declaration, a library
-// call). Texts led by a control word, or with a "{" before the first ";",
-// are left to their handlers.
+// call). Texts led by a case label or a do, or with a "{" before the end of
+// a first plain statement, are left to their handlers.
 Outcome statement_list(Simulator& sim, const std::string& s)
 {
-    static constexpr std::string_view kControlWords[] = {"if", "else", "for", "while", "do", "switch", "case", "default"};
-    for (const auto word : kControlWords)
+    static constexpr std::string_view kLabelWords[] = {"do", "case", "default"};
+    static constexpr std::string_view kControlWords[] = {"if", "else", "for", "while", "switch"};
+    for (const auto word : kLabelWords)
         if (starts_with_word(s, word)) return std::nullopt;
-    const Split parts = find_outside(";", s);
-    if (parts.position == 0 || trim(parts.after).empty()) return std::nullopt;
-    if (parts.before.find('{') != std::string::npos) return std::nullopt;
-    return two_statements(sim, s);
+    const std::size_t length = first_statement_length(s);
+    if (trim(std::string_view(s).substr(length)).empty()) return std::nullopt;
+    bool control = false;
+    for (const auto word : kControlWords) control = control || starts_with_word(s, word);
+    if (!control && s.find('{') < length) return std::nullopt;
+    return run_statements(sim, s);
 }
 
 // One of the four built-in table scans.

@@ -33,11 +33,14 @@ bool execute_current_line(Simulator& sim)
     std::string line = real_line(sim);
     // Taken first: completing the line may run a return already.
     const int level = sim.blocks.BlockLevel;
-    if (!substitute_pending_calls(sim, line)) {
-        FindNextLine(sim);
-        return false;
+    // Statements of a one-line body kept from an earlier step come before the line's own.
+    if (!resume_deferred_statements(sim)) {
+        if (!substitute_pending_calls(sim, line)) {
+            FindNextLine(sim);
+            return false;
+        }
+        execute_line(sim, line);
     }
-    execute_line(sim, line);
     // A return lowers the level and keeps the caller's records with their values.
     if (sim.blocks.BlockLevel >= level) forget_pending_calls(sim, sim.blocks.BlockLevel);
     write_trace(sim, line, 1, sim.run.SimMicros);

@@ -19,11 +19,10 @@ namespace {
 bool one_line_body(Simulator& sim, std::string_view text, bool condition)
 {
     // Only braces of the loop's own text are its body's: "if (x) { a; while (c) b; }" has none.
-    if (text.find('{') == std::string_view::npos) return false;
-    const std::string line = get_line(sim);
-    const auto open = line.find('{');
-    const auto close = line.rfind('}');
-    if (open == std::string::npos || close == std::string::npos || close < open) return false;
+    const auto open = text.find('{');
+    if (open == std::string_view::npos) return false;
+    const auto close = matching_brace(text, open);
+    if (close == std::string_view::npos) return false;
     auto& blocks = sim.blocks;
     const int level = blocks.BlockLevel;
     if (!condition) {
@@ -32,15 +31,17 @@ bool one_line_body(Simulator& sim, std::string_view text, bool condition)
         return true;
     }
     blocks.BlockStartLine[level] = sim.lines.CurrentLine;
-    const std::string body = trim(std::string_view(line).substr(open + 1, close - open - 1));
+    const std::string body = trim(text.substr(open + 1, close - open - 1));
     if (!raise_level(sim)) return true;
     blocks.BlockStartLine[level + 1] = sim.lines.CurrentLine;
-    if (!body.empty()) execute_pooled(sim, body);
-    if (blocks.BlockLevel > level + 1) {
-        // The body called a sketch function: a budget of one statement
-        // brings the position back to the header once the call has returned.
+    if (!body.empty()) run_statements(sim, body);
+    if (blocks.BlockLevel > level + 1 || statements_deferred(sim, level + 1)) {
+        // Part of the body has to wait (a sketch function it called, a loop
+        // inside it): a budget of one statement brings the position back to
+        // the header once the kept statements have run.
         blocks.BodyBudget[level + 1] = 1;
         sim.splitter.SkipRest = false;  // an if of this body must not cut the function's first line
+        if (blocks.BlockLevel == level + 1) blocks.PositionSet = true;
         return true;
     }
     if (blocks.BlockLevel == level + 1) leave_level(sim);

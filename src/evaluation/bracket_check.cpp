@@ -34,10 +34,14 @@ BracketCheck check_brackets(Simulator& sim, std::string_view text, char open, ch
     return result;
 }
 
-int count_braces(std::string_view text, int running_count) {
-    // Braces inside character and string literals, as in '}' or "{", are text.
+namespace {
+
+// Walks the braces of a text outside character and string literals (as in
+// '}' or "{"), from `depth`; stops where a "}" brings the depth to 0 when
+// `stop_at_zero` is set. The index stopped at, or npos.
+size_t walk_braces(std::string_view text, size_t from, int& depth, bool stop_at_zero) {
     char quote = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = from; i < text.size(); ++i) {
         const char c = text[i];
         if (quote) {
             if (c == '\\') ++i;
@@ -45,12 +49,24 @@ int count_braces(std::string_view text, int running_count) {
         } else if (c == '"' || c == '\'') {
             quote = c;
         } else if (c == '{') {
-            ++running_count;
-        } else if (c == '}') {
-            --running_count;
+            ++depth;
+        } else if (c == '}' && --depth == 0 && stop_at_zero) {
+            return i;
         }
     }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+int count_braces(std::string_view text, int running_count) {
+    walk_braces(text, 0, running_count, false);
     return running_count;
+}
+
+size_t matching_brace(std::string_view text, size_t open) {
+    int depth = 0;
+    return walk_braces(text, open, depth, true);
 }
 
 int paren_balance(std::string_view text) {

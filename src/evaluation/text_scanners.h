@@ -45,6 +45,11 @@ Split find_outside(std::string_view token, std::string_view text, int start_dept
 // Split at the last top-level occurrence; position > 0 when a split was made.
 Split split_at_last(std::string_view token, std::string_view text);
 
+// Length of the first statement of a list: up to and including its ";" at
+// the top level, or the "}" closing the braced body of an if, else, for,
+// while or switch that no else follows. The whole text when nothing ends it.
+std::size_t first_statement_length(std::string_view text);
+
 struct LastDelimiterSplit {
     bool found = false;
     std::string left;   // trimmed text before the last delimiter
@@ -74,6 +79,8 @@ BracketCheck check_brackets(Simulator& sim, std::string_view text, char open, ch
 
 // Adds the "{" and takes off the "}" of a line, outside literals.
 int count_braces(std::string_view text, int running_count);
+// Index of the "}" matching the "{" at `open`, outside literals; npos when unmatched.
+std::size_t matching_brace(std::string_view text, std::size_t open);
 int paren_balance(std::string_view text);
 int match_paren(std::string_view text);
 

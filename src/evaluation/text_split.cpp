@@ -175,3 +175,53 @@ std::size_t code_end(std::string_view line)
 }
 
 }  // namespace pinwright
+
+namespace pinwright {
+
+namespace {
+
+// Statements whose braced body ends them: "if (c) { a; } b;" is two statements.
+bool ends_with_its_body(std::string_view statement) {
+    static constexpr std::string_view kWords[] = {"if", "else", "for", "while", "switch"};
+    for (const auto word : kWords)
+        if (starts_with_word(statement, word)) return true;
+    return false;
+}
+
+bool else_follows(std::string_view text, size_t from) {
+    return from < text.size() && starts_with_word(trim_view(text.substr(from)), "else");
+}
+
+}  // namespace
+
+size_t first_statement_length(std::string_view text) {
+    const bool body_ends = ends_with_its_body(trim_view(text));
+    int parens = 0;
+    int braces = 0;
+    char quote = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == '\\') ++i;
+            else if (c == quote) quote = 0;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '(') {
+            ++parens;
+        } else if (c == ')') {
+            --parens;
+        } else if (c == '{') {
+            ++braces;
+        } else if (c == '}') {
+            if (--braces == 0 && parens == 0 && body_ends && !else_follows(text, i + 1)) return i + 1;
+        } else if (c == ';' && parens == 0 && braces == 0) {
+            // "if (c) a; else b;" is one statement.
+            if (!(body_ends && else_follows(text, i + 1))) return i + 1;
+        }
+    }
+    return text.size();
+}
+
+}  // namespace pinwright

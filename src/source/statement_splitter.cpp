@@ -210,7 +210,10 @@ std::int64_t run_statement(Simulator& sim, const LineWork& work, const std::stri
     std::string rest = work.text.substr(end);
     if (rest.empty()) clear_columns(state, level);
 
-    if (contains(statement, "for") && contains(statement, "{")) {
+    if (contains(statement, "for") && (contains(statement, "{") || starts_with_word(trim(statement), "for"))) {
+        // The loop takes the rest of the line with it: what follows its body
+        // runs once the loop has ended (run_statements keeps it till then).
+        clear_columns(state, level);
         execute_pooled(sim, clean(sim, work, statement));
         rest.clear();
     } else {
@@ -230,7 +233,7 @@ std::int64_t run_statement(Simulator& sim, const LineWork& work, const std::stri
     if (level_now < level_before) {
         // The statement returned or broke out: the rest of the line belongs
         // to the block that was left.
-    } else if (has_for_or_if && level_now != level_before) {
+    } else if (has_for_or_if && level_now != level_before && !sim.calls.EnteredInStep) {
         split_line(sim, rest, depth + 1);
     } else if (level_now != level_before) {
         // The statement opened a block or entered a function: the rest of the
@@ -248,8 +251,13 @@ std::int64_t run_statement(Simulator& sim, const LineWork& work, const std::stri
     } else if (state.SkipRest) {
         state.SkipRest = false;
     } else if (!contains(work.stripped, "else") && !contains(work.stripped, "while")) {
-        if (contains(work.stripped, "for")) split_line(sim, rest, depth + 1);
-        else continue_rest(sim, work, rest, end, rest_end);
+        if (contains(work.stripped, "for")) {
+            // The rest is split as a text of its own: no column of this line points into it.
+            clear_columns(state, level);
+            split_line(sim, rest, depth + 1);
+        } else {
+            continue_rest(sim, work, rest, end, rest_end);
+        }
     }
     sim.host.select_listing_line(sim.lines.CurrentTab, sim.lines.CurrentLine);
     return sim.lines.CurrentLine;

@@ -90,5 +90,12 @@ TEST(MatchParen, PositionOfClosingParenthesis) {
     for (const Case& c : cases) EXPECT_EQ(match_paren(c.text), c.position) << c.text;
 }
 
+TEST(MatchingBrace, SkipsNestedBlocksAndLiterals) {
+    const std::string text = "for (;;) { if (a) { b('}'); } c(\"{\"); } d;";
+    const std::size_t open = text.find('{');
+    EXPECT_EQ(matching_brace(text, open), text.rfind('}'));
+    EXPECT_EQ(matching_brace("{ a; { b; }", 0), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pinwright

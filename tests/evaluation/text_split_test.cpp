@@ -196,5 +196,31 @@ TEST(SplitAtLastDelimiter, SplitsAtLastDelimiterCharacter) {
     }
 }
 
+TEST(FirstStatementLength, EndsAtTheSemicolonOrTheBodyOfAControlStatement) {
+    struct Case {
+        const char* text;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"a = 1; b = 2;", "a = 1;"},
+        {"for (int i = 0; i < 3; i++) x++; y++;", "for (int i = 0; i < 3; i++) x++;"},
+        {"for (int c = 0; c <= r; c++) { s(';'); } t();", "for (int c = 0; c <= r; c++) { s(';'); }"},
+        {"if (f(n)) { a; b; } c;", "if (f(n)) { a; b; }"},
+        // The else belongs to its if, braced or not.
+        {"if (c) { a; } else { b; } d;", "if (c) { a; } else { b; }"},
+        {"if (c) a; else if (d) b; else e; f;", "if (c) a; else if (d) b; else e;"},
+        {"while (n > 0) { n--; if (n == 2) { m++; } } done();", "while (n > 0) { n--; if (n == 2) { m++; } }"},
+        // A do loop ends at the ";" after its while; an initialiser at its ";".
+        {"do { k++; } while (k < 3); z;", "do { k++; } while (k < 3);"},
+        {"int v[2] = {1, 2}; w;", "int v[2] = {1, 2};"},
+        {"print(\"};\"); x;", "print(\"};\");"},
+        {"return v", "return v"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.text;
+        EXPECT_EQ(text.substr(0, first_statement_length(text)), c.first) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace pinwright
