@@ -20,8 +20,12 @@ namespace {
 bool case_matches(Simulator& sim, const std::string& line, std::int64_t value, std::string& statement)
 {
     const auto word = line.find("case");
-    const auto colon = line.find(':', word);
-    if (word == std::string::npos || colon == std::string::npos) return false;
+    if (word == std::string::npos) return false;
+    // The label's own colon, not one of a "State::IDLE" name.
+    auto colon = line.find(':', word);
+    while (colon != std::string::npos && colon + 1 < line.size() && line[colon + 1] == ':')
+        colon = line.find(':', colon + 2);
+    if (colon == std::string::npos) return false;
     const std::string label = trim(std::string_view(line).substr(word + 4, colon - word - 4));
     statement = trim(std::string_view(line).substr(colon + 1));
     if (label.empty()) return false;
