@@ -210,7 +210,10 @@ std::string constructor_arguments(const std::string& init)
     return trim(std::string_view(init).substr(open + 1, close - open - 1));
 }
 
-void instantiate_object(Simulator& sim, const std::string& name, int slot, const std::string& arguments)
+// The object's slot and members; its constructor is queued (globals) or
+// entered (locals) unless the object is made as a copy.
+void instantiate_object(Simulator& sim, const std::string& name, int slot, const std::string& arguments,
+                        bool construct = true)
 {
     auto& declarations = sim.declarations;
     const auto known = declarations.object_slots.find(name);
@@ -226,6 +229,7 @@ void instantiate_object(Simulator& sim, const std::string& name, int slot, const
     }
     const ClassRecord record = declarations.ClassTable[static_cast<std::size_t>(slot)];
     declare_members(sim, name, record.members, {}, 0);
+    if (!construct) return;
     const std::string call = name + "." + record.name + "(" + arguments + ")";
     if (sim.blocks.BlockLevel == 0) {
         // Globals are constructed when setup() begins, in the order declared.
@@ -264,6 +268,12 @@ void declare_object(Simulator& sim, int slot, const std::string& piece)
                 k < static_cast<std::int64_t>(elements.size()) ? constructor_arguments(elements[static_cast<std::size_t>(k)]) : "";
             instantiate_object(sim, base + "[" + std::to_string(k) + "]", slot, arguments);
         }
+        return;
+    }
+    if (class_of_object(sim, init) == slot) {
+        // "Counter c = a;" copies a's members; no constructor of the class runs.
+        instantiate_object(sim, name, slot, "", false);
+        copy_struct(sim, name, init);
         return;
     }
     if (init.starts_with(class_name + "(") || init.starts_with('(') || init.starts_with('{') ||

@@ -553,8 +553,14 @@ bool copy_struct(Simulator& sim, const std::string& to, const std::string& from)
         }
         return copied;
     }
-    const std::string type = struct_type_of(sim, to);
-    if (type.empty()) return false;
+    std::string type = struct_type_of(sim, to);
+    if (type.empty()) {
+        // An object of a class: the class's members.
+        const auto object = sim.declarations.object_slots.find(to);
+        if (object == sim.declarations.object_slots.end()) return false;
+        const int slot = sim.declarations.ObjectTable[static_cast<std::size_t>(object->second)].class_slot;
+        type = sim.declarations.ClassTable[static_cast<std::size_t>(slot)].name;
+    }
     bool copied = false;
     for (const std::string& leaf : member_leaves(sim, type)) {
         const RowHit target = row_search(sim, to + leaf);

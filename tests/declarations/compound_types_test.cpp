@@ -120,9 +120,9 @@ TEST(CompoundTypes, MethodsWorkOnTheirOwnObject)
         {"class Counter {", "  int step;", "  int n = 0;", "public:", "  Counter(int s) {", "    step = s;", "  }",
          "  void tick() { bump(); }", "  void bump() {", "    n = n + step;", "  }", "  int value() { return n; }",
          "  void tickOther(Counter &o) { o.tick(); n = n + 100; }", "  void add(int step) { n = n + step + this->step; }",
-         "};", "Counter a(1), b(5);", "Counter c(7);", "int av, bv;"},
+         "};", "Counter a(1), b(5);", "Counter c(7);", "int av, bv, dv;"},
         {"  a.tick();", "  a.tick();", "  b.tick();", "  c.tickOther(a);", "  b.add(1000);", "  av = a.value();",
-         "  bv = b.value();"}));
+         "  bv = b.value();", "  Counter d = b;", "  d.tick();", "  dv = d.value();"}));
     runner.run_setup();
     ASSERT_EQ(runner.first_error(), "");
     EXPECT_EQ(runner.value("av"), 3);
@@ -130,6 +130,8 @@ TEST(CompoundTypes, MethodsWorkOnTheirOwnObject)
     EXPECT_EQ(runner.value("c.n"), 100);
     EXPECT_EQ(runner.value("a.step"), 1);
     EXPECT_EQ(runner.value("b.step"), 5);
+    EXPECT_EQ(runner.value("dv"), 1015);  // a copy of b, ticked on its own
+    EXPECT_EQ(runner.value("b.n"), 1010);
 }
 
 TEST(CompoundTypes, ClassBodiesRecordTheirMethodsAndObjects)
