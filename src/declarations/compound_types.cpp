@@ -576,11 +576,7 @@ bool copy_struct(Simulator& sim, const std::string& to, const std::string& from)
 int size_of_type_word(std::string_view type)
 {
     const int code = cast_type_code(type);
-    if (code == kFloatType || code == kDoubleType) return 4;
-    if (code == kStringType) return 6;
-    if (code == kBooleanType || code == kBoolType) return 1;
-    const int bits = integer_layout(code).bits;
-    return bits > 0 ? bits / 8 : 0;
+    return code == kStringType ? 6 : byte_size_of_type(code);  // a String object is 6 bytes
 }
 
 std::int64_t struct_size(Simulator& sim, std::string_view name)
