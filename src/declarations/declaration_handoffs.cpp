@@ -1,10 +1,11 @@
 // Declarations that other procedures carry out: structures, unions,
-// enumerations, typedefs, classes and their instances, and the library objects
-// (serial ports, servos, displays, network and SD objects). Those whose
-// procedures do not exist yet hand over nothing and say "not declared": the
-// line dispatcher and the sketch scan then report the text as unknown
-// instead of passing over it.
+// enumerations, typedefs, classes and their instances, and the library
+// objects whose procedures exist (serial ports). The remaining library types
+// hand over nothing and say "not declared": the line dispatcher and the
+// sketch scan then report the text as unknown instead of passing over it.
 
+#include "declarations/class_objects.h"
+#include "declarations/compound_types.h"
 #include "declarations/declaration_internal.h"
 #include "declarations/type_keywords.h"
 #include "runtime/serial_objects.h"
@@ -17,16 +18,29 @@ bool hand_over_type_declaration(Simulator& sim, int code, std::string_view rest)
         declare_software_serial(sim, rest);
         return true;
     }
-    // enum (14), struct (15), union (50), typedef (39), class (33) and the
-    // library types (20-30, 45, 46, 53-64, 67) end up here.
+    if (code == type_code("enum")) {
+        declare_enum(sim, rest);
+        return true;
+    }
+    if (code == type_code("struct") || code == type_code("union")) {
+        declare_struct(sim, rest, code == type_code("union"));
+        return true;
+    }
+    if (code == type_code("typedef")) {
+        declare_typedef(sim, rest);
+        return true;
+    }
+    if (code == type_code("class")) {
+        declare_class(sim, rest);
+        return true;
+    }
+    // The library types (20-30, 45, 46, 53-64, 67) end up here.
     return false;
 }
 
-bool hand_over_named_type_declaration(Simulator&, std::string_view)
+bool hand_over_named_type_declaration(Simulator& sim, std::string_view text)
 {
-    // A method call on a class instance, a class instantiation, and variables
-    // of a declared enumeration or structure type end up here.
-    return false;
+    return declare_struct_variable(sim, text) || declare_enum_variable(sim, text) || declare_objects(sim, text);
 }
 
 }  // namespace pinwright

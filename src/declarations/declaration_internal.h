@@ -34,6 +34,9 @@ std::string before_statement_end(std::string_view text);
 // The pieces between top-level commas, each trimmed.
 std::vector<std::string> top_level_pieces(std::string_view text);
 
+// The statements between top-level ";", each trimmed; empty ones left out.
+std::vector<std::string> top_level_statements(std::string_view text);
+
 // Level bits of the current block level, as entries carry them.
 int current_level_bits(const Simulator& sim);
 
@@ -44,8 +47,8 @@ bool is_qualifier_word(int code);
 // dispatcher's answer (false: the rest was understood by no one).
 bool declare_qualified(Simulator& sim, int code, std::string_view text, std::string_view rest);
 
-// Kinds of declaration whose procedures do not exist yet (structures,
-// enumerations, typedefs, classes, library objects). False: nothing was declared.
+// Declarations of the compound types (structures, unions, enumerations,
+// typedefs, classes) and of library objects. False: nothing was declared.
 bool hand_over_type_declaration(Simulator& sim, int code, std::string_view rest);
 bool hand_over_named_type_declaration(Simulator& sim, std::string_view text);
 

@@ -93,6 +93,22 @@ std::vector<std::string> top_level_pieces(std::string_view text)
     return pieces;
 }
 
+std::vector<std::string> top_level_statements(std::string_view text)
+{
+    std::vector<std::string> pieces;
+    std::string rest = trim(text);
+    while (!rest.empty()) {
+        Split end = find_outside(";", rest);
+        if (end.position == 0) {
+            pieces.push_back(rest);
+            break;
+        }
+        if (!end.before.empty()) pieces.push_back(std::move(end.before));
+        rest = std::move(end.after);
+    }
+    return pieces;
+}
+
 int current_level_bits(const Simulator& sim)
 {
     return sim.blocks.BlockLevel & static_cast<int>(kFlagLevelMask);

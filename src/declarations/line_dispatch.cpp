@@ -1,6 +1,7 @@
 // The line dispatcher: directives by their word, everything else as a
 // declaration, with typedef and define substitution as the last resorts.
 
+#include "declarations/compound_types.h"
 #include "declarations/declarations.h"
 #include "declarations/include_loader.h"
 #include "declarations/preprocessor.h"
@@ -39,13 +40,6 @@ constexpr std::array<Directive, 11> kDirectives = {{
     {"error", error_directive},
     {"undef", undef_directive},
 }};
-
-// Typedef names are not recorded yet (structures, unions, typedefs and
-// enumerations are still to come), so there is no definition to put in.
-std::optional<std::string> typedef_substituted(Simulator&, std::string_view)
-{
-    return std::nullopt;
-}
 
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to)
 {
@@ -121,6 +115,11 @@ bool dispatch_line(Simulator& sim, std::string_view trimmed_text)
         after_hash = trim(text.substr(1));
         if (dispatch_directive(sim, after_hash)) return true;
         text = after_hash;  // "#pragma once" and the like go on as text
+    }
+    if (text.find("::") != std::string_view::npos) {
+        // "int Counter::total = 0;" declares the class's shared member "Counter.total".
+        const std::string members = qualified_names_as_members(sim, text);
+        return dispatch_declaration(sim, members);
     }
     return dispatch_declaration(sim, text);
 }

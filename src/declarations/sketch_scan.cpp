@@ -164,6 +164,9 @@ void find_sr(Simulator& sim, int tab)
 
 void scan_sketch(Simulator& sim)
 {
+    // Every reset constructs the global objects again.
+    sim.declarations.ConstructorQueue.clear();
+    sim.declarations.ConstructorIndex = 0;
     find_sr(sim, 1);
 }
 

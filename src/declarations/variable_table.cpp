@@ -201,6 +201,7 @@ void restore_level_counts(Simulator& sim, int level)
 void clear_all_variables(Simulator& sim)
 {
     sim.variables.clear();
+    sim.declarations.clear_types();
 }
 
 }  // namespace pinwright

@@ -3,12 +3,14 @@
 
 #include "engine/call_function.h"
 
+#include "declarations/class_objects.h"
 #include "declarations/variable_table.h"
 #include "engine/call_internal.h"
 #include "engine/control_flow.h"
 #include "engine/control_flow_internal.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
 #include "source/program_lines.h"
 
@@ -50,6 +52,48 @@ int find_loose(const Simulator& sim, std::string_view name, int count, int tab)
         if (function.parameter_count >= count && accepts(function, name, count, tab)) return number;
     }
     return -1;
+}
+
+// The method of a class or of its bases.
+int find_in_class(const Simulator& sim, int slot, std::string_view method, int count, int tab)
+{
+    for (int depth = 0; slot >= 0 && depth < kMaxClasses; ++depth) {
+        const ClassRecord& record = sim.declarations.ClassTable[static_cast<std::size_t>(slot)];
+        // Defined in the class body it is "Class.method", outside "Class::method".
+        int number = find_exact(sim, record.name + "." + std::string(method), count, tab);
+        if (number < 0) number = find_exact(sim, record.name + "::" + std::string(method), count, tab);
+        if (number >= 0) return number;
+        if (record.base.empty()) return -1;
+        slot = class_slot_of(sim, record.base);
+    }
+    return -1;
+}
+
+// "led.on", "leds[i].on" and "p->on" name a method of an object, which becomes
+// the receiver; inside a method a bare "on" is the receiver's own method.
+int find_method(Simulator& sim, const std::string& name, int count, int tab, std::string& receiver)
+{
+    if (sim.declarations.ObjectTable.empty()) return -1;
+    std::string object;
+    std::string method;
+    if (const Split arrow = split_at("->", name); arrow.position > 0) {
+        const RowHit pointer = sim.variables.find_in_row(kStringRow, arrow.before);
+        if (!pointer.found()) return -1;
+        object = sim.variables.entry(kStringRow, pointer.index).Text;
+        std::erase(object, '&');
+        object = trim(object);
+        method = arrow.after;
+    } else if (const auto dot = name.rfind('.'); dot != std::string::npos) {
+        object = element_name(sim, name.substr(0, dot));
+        method = name.substr(dot + 1);
+    } else {
+        object = current_receiver(sim);
+        method = name;
+    }
+    if (object.empty()) return -1;
+    const int number = find_in_class(sim, class_of_object(sim, object), method, count, tab);
+    if (number >= 0) receiver = object;
+    return number;
 }
 
 // The call up to and including the ")" that closes its argument list.
@@ -140,6 +184,7 @@ void clear_new_level(Simulator& sim, int level)
     sim.calls.PendingCalls[level].clear();
     sim.calls.WriteBacks[level].clear();
     sim.calls.CallMark[level] = false;
+    sim.calls.Receiver[level].clear();
     sim.splitter.StatementColumn[level] = 0;
     sim.splitter.StatementEnd[level] = 0;
 }
@@ -163,7 +208,8 @@ void position_on_body(Simulator& sim, const FunctionHeader& header, int level)
     sim.splitter.StatementEnd[level] = static_cast<int>(raw.size());
 }
 
-void enter_function(Simulator& sim, const Subroutine& function, const std::string& call, const ArgSplit& split)
+void enter_function(Simulator& sim, const Subroutine& function, const std::string& call, const ArgSplit& split,
+                    const std::string& receiver)
 {
     auto& blocks = sim.blocks;
     auto& calls = sim.calls;
@@ -190,10 +236,12 @@ void enter_function(Simulator& sim, const Subroutine& function, const std::strin
     calls.MethodContext[level] = display_text(trim(split.head), split.args);
     calls.FunctionBoxText = calls.MethodContext[level];
     calls.ReturnType[level] = header.return_type;
+    calls.Receiver[level] = receiver;
     bind_parameters(sim, header, values);
     // From here on the function sees its own locals and the globals only.
     calls.CallerFunctionLevel[level] = sim.variables.function_level();
     sim.variables.set_function_level(level);
+    run_member_initialisers(sim, header.text);
     if (blocks.BlockLevel == level) position_on_body(sim, header, level);
     calls.HeaderLine[level] = sim.lines.CurrentLine;
 }
@@ -207,13 +255,15 @@ bool call_function(Simulator& sim, std::string_view text, int tab)
     const ArgSplit split = split_call(call);
     const std::string name = trim(split.head);
     if (name.empty()) return false;
-    int number = find_exact(sim, name, split.count, tab);
+    std::string receiver;
+    int number = find_method(sim, name, split.count, tab, receiver);
+    if (number < 0) number = find_exact(sim, name, split.count, tab);
     if (number < 0) number = find_loose(sim, name, split.count, tab);
     if (number < 0) return false;
     // A function already entered by this statement: the rest of the
     // statement is being abandoned and runs again once that call returns.
     if (sim.calls.EnteredInStep) return true;
-    enter_function(sim, sim.subroutines.entry(number), call, split);
+    enter_function(sim, sim.subroutines.entry(number), call, split, receiver);
     return true;
 }
 

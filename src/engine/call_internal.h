@@ -30,6 +30,7 @@ struct ArgumentValue {
     int type = 4;
     bool array = false;      // names an array: the elements are copied
     std::string target;      // the caller's variable a reference stands for
+    std::string compound;    // the structure or class type of a parameter that takes a whole variable
 };
 
 // Evaluates the arguments for the parameters; false when an evaluation

@@ -49,6 +49,7 @@ struct CallRecords {
     std::array<PendingCallLevel, kLevelCount> PendingCalls;
     std::array<bool, kLevelCount> CallMark{};            // an ordinary call is active from this level
     std::array<std::string, kLevelCount> MethodContext;  // display text of the call entered at a level
+    std::array<std::string, kLevelCount> Receiver;       // the object whose method was entered at a level
     std::array<int, kLevelCount> SavedBlockKind{};       // the caller level's records during the call
     std::array<int, kLevelCount> SavedBlockStartLine{};
     std::array<int, kLevelCount> ReturnType{};           // type code of the function running at a level
@@ -71,6 +72,7 @@ inline void CallRecords::clear()
     for (auto& level : PendingCalls) level.clear();
     CallMark.fill(false);
     for (auto& text : MethodContext) text.clear();
+    for (auto& object : Receiver) object.clear();
     SavedBlockKind.fill(0);
     SavedBlockStartLine.fill(0);
     ReturnType.fill(0);

@@ -6,6 +6,8 @@
 
 #include "engine/call_internal.h"
 
+#include "declarations/class_objects.h"
+#include "declarations/compound_types.h"
 #include "declarations/declarations.h"
 #include "declarations/subroutine_table.h"
 #include "declarations/type_keywords.h"
@@ -15,10 +17,12 @@
 #include "evaluation/board_types.h"
 #include "evaluation/char_pointers.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/literals.h"
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <cmath>
@@ -69,6 +73,21 @@ bool is_pointer_parameter(std::string_view parameter)
 }
 
 bool is_reference_parameter(std::string_view parameter) { return contains(parameter, "&"); }
+
+// The structure or class type a parameter is declared with, "" for others.
+std::string compound_type_of_parameter(const Simulator& sim, std::string_view parameter)
+{
+    const std::string text = without_default(parameter);
+    std::size_t from = 0;
+    while (from < text.size()) {
+        auto end = text.find_first_of(" *&", from);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view word = std::string_view(text).substr(from, end - from);
+        if (!word.empty() && (struct_type_slot(sim, word) != 0 || class_slot_of(sim, word) >= 0)) return std::string(word);
+        from = end + 1;
+    }
+    return {};
+}
 
 bool names_array(const Simulator& sim, const std::string& name)
 {
@@ -252,6 +271,35 @@ void bind_pointer(Simulator& sim, const std::string& parameter, const std::strin
         sim.variables.entry(kStringRow, local.index).Flags |= kFlagPointer;
 }
 
+// A structure or object parameter: a local variable of the type whose members
+// take the argument's; by reference they are copied back at the return.
+void bind_compound(Simulator& sim, const std::string& parameter, const std::string& name, const ArgumentValue& value,
+                   std::vector<WriteBack>& write_backs)
+{
+    if (names_returned_structure(sim, value.text)) {
+        // The result of a function call: a copy, whatever the parameter's kind.
+        declare_members(sim, name, struct_members(sim, value.compound), {}, 0);
+        copy_struct(sim, name, value.text);
+        return;
+    }
+    const std::vector<std::string> leaves = member_leaves(sim, value.compound);
+    std::vector<RowHit> sources;
+    for (const std::string& leaf : leaves) sources.push_back(row_search(sim, value.text + leaf));
+    const bool by_reference = is_reference_parameter(parameter);
+    const bool same_variable = name == value.text &&
+                               std::all_of(sources.begin(), sources.end(),
+                                           [&](const RowHit& hit) { return seen_by_callee(sim, hit); });
+    if (by_reference && same_variable) return;
+    declare_members(sim, name, struct_members(sim, value.compound), {}, 0);
+    alias_object(sim, name, value.compound);
+    for (std::size_t k = 0; k < leaves.size(); ++k) {
+        const RowHit local = row_search(sim, name + leaves[k]);
+        if (!local.found() || !sources[k].found() || local == sources[k]) continue;
+        copy_entry_values(sim.variables.entry(local.row, local.index), sim.variables.entry(sources[k].row, sources[k].index));
+        if (by_reference) write_backs.push_back({local, sources[k]});
+    }
+}
+
 std::string without_reference_mark(std::string parameter)
 {
     std::erase(parameter, '&');
@@ -323,6 +371,22 @@ bool evaluate_arguments(Simulator& sim, const FunctionHeader& header, const std:
             values.push_back(std::move(value));
             continue;
         }
+        if (const std::string type = compound_type_of_parameter(sim, parameter); !type.empty()) {
+            // A whole structure or object: its members are copied when the parameter is bound.
+            // A call giving the structure runs first; its result comes back as a name.
+            const int level = sim.blocks.BlockLevel;
+            if (!is_name(value.text) && !value.text.starts_with('&')) {
+                evaluate_argument(sim, value.text);
+                if (sim.blocks.BlockLevel != level) return false;
+            }
+            value.text = element_name(sim, value.text);
+            if (value.text.starts_with('&')) value.text = trim(std::string_view(value.text).substr(1));
+            value.type = 7;
+            value.str = value.text;
+            if (!is_pointer_parameter(parameter)) value.compound = type;
+            values.push_back(std::move(value));
+            continue;
+        }
         if (is_reference_parameter(parameter)) value.target = element_name(sim, value.text);
         const int level = sim.blocks.BlockLevel;
         const int line = sim.lines.CurrentLine;
@@ -346,7 +410,9 @@ void bind_parameters(Simulator& sim, const FunctionHeader& header, const std::ve
         const std::string name = parameter_name(parameter);
         const ArgumentValue& value = values[k];
         if (name.empty()) continue;
-        if (value.array) {
+        if (!value.compound.empty()) {
+            bind_compound(sim, parameter, name, value, write_backs);
+        } else if (value.array) {
             // Under its own name a global array is seen directly.
             if (name == value.text && seen_by_callee(sim, row_search(sim, value.text + "[0]")) &&
                 seen_by_callee(sim, row_search(sim, value.text + "[0][0]")))

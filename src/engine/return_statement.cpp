@@ -5,6 +5,7 @@
 #include "engine/control_flow.h"
 #include "engine/control_flow_internal.h"
 
+#include "declarations/compound_types.h"
 #include "engine/call_function.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
@@ -74,7 +75,11 @@ std::int64_t return_statement(Simulator& sim, std::string_view text)
     const int tab = sim.lines.CurrentTab;
     const int level = blocks.BlockLevel;
     std::int64_t value = 0;
-    if (!expression.empty()) {
+    if (keep_returned_structure(sim, expression)) {
+        // A whole structure: its members wait for the caller under a marker text.
+        sim.registers.ResultType = 7;
+        sim.registers.TextResult = std::string(kReturnedStructure);
+    } else if (!expression.empty()) {
         value = evaluate_argument(sim, expression);
         // The expression entered a sketch function: this return runs again
         // when that call has returned its value.

@@ -3,6 +3,7 @@
 
 #include "engine/statement_executor.h"
 
+#include "declarations/class_objects.h"
 #include "declarations/declarations.h"
 #include "declarations/preprocessor.h"
 #include "engine/call_function.h"
@@ -146,8 +147,9 @@ Outcome sketch_call(Simulator& sim, const std::string& s)
 Outcome middle_stages(Simulator& sim, std::string& s)
 {
     if (s.empty() || s == ";") return 0;
-    // Constructors queued by global class instances run here, before the
-    // statement, once classes and objects exist.
+    // Constructors queued by global class instances run before the first
+    // statement of setup(); the statement runs when they have returned.
+    if (run_queued_constructor(sim)) return 0;
     if (s.front() == '(') return leading_group(sim, s);
     if (s.front() == '{' && s.back() == '}') return execute_pooled(sim, std::string_view(s).substr(1, s.size() - 2));
     if (const Outcome taken = statement_list(sim, s)) return taken;
@@ -300,6 +302,10 @@ std::int64_t execute_statement(Simulator& sim, std::string_view statement)
     }
     s = without_label(std::move(s));
     sim.registers.PointerText.clear();
+    if (s.find("::") != std::string::npos || s.find("this->") != std::string::npos) {
+        // "Color::RED", "Counter::total" and "this->count" read as entry names.
+        if (std::string named = with_object_names(sim, s); named != s) return evaluate_argument(sim, named);
+    }
     try {
         if (const Outcome done = middle_stages(sim, s)) return *done;
     } catch (const std::exception&) {

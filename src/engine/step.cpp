@@ -1,8 +1,10 @@
 #include "engine/step.h"
+#include "declarations/class_objects.h"
 
 #include "engine/breakpoints.h"
 #include "engine/call_function.h"
 #include "engine/control_flow.h"
+#include "engine/control_flow_internal.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "engine/trace_log.h"
@@ -31,8 +33,13 @@ void report_no_sketch(Simulator& sim, const char* action)
 bool execute_current_line(Simulator& sim)
 {
     std::string line = real_line(sim);
-    // Taken first: completing the line may run a return already.
     const int level = sim.blocks.BlockLevel;
+    // "Speed::Slow" and "this->n" are read as entry names; a call recorded
+    // from the line must find its text in the line again when it returns.
+    // Only a line taken whole: the columns of a shared line stay as they are.
+    if (valid_level(level) && sim.splitter.StatementColumn[level] == 0 &&
+        (line.find("::") != std::string::npos || line.find("this->") != std::string::npos))
+        line = with_object_names(sim, line);
     // Statements of a one-line body kept from an earlier step come before the line's own.
     if (!resume_deferred_statements(sim)) {
         if (!substitute_pending_calls(sim, line)) {

@@ -24,10 +24,15 @@ bool case_matches(Simulator& sim, const std::string& line, std::int64_t value, s
     std::string rest = trim(line);
     bool matched = false;
     while (starts_with_word(rest, "case")) {
-        const Split label = find_outside(":", std::string_view(rest).substr(4));
-        if (label.position == 0 || label.before.empty()) return false;
-        if (!matched) matched = evaluate_argument(sim, label.before) == value;
-        rest = label.after;
+        // The label's own colon, not one of a "State::IDLE" name.
+        auto colon = rest.find(':', 4);
+        while (colon != std::string::npos && colon + 1 < rest.size() && rest[colon + 1] == ':')
+            colon = rest.find(':', colon + 2);
+        if (colon == std::string::npos) return false;
+        const std::string label = trim(std::string_view(rest).substr(4, colon - 4));
+        if (label.empty()) return false;
+        if (!matched) matched = evaluate_argument(sim, label) == value;
+        rest = trim(std::string_view(rest).substr(colon + 1));
     }
     statement = rest;
     return matched;

@@ -1,7 +1,10 @@
 #include "evaluation/typed_stores.h"
 
+#include "declarations/compound_types.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/literals.h"
+#include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
 
 
@@ -38,6 +41,14 @@ std::string target_name(std::string target)
     return target;
 }
 
+// "a = b;" of two structure variables (or elements of structure arrays): every member.
+bool assign_whole(Simulator& sim, const std::string& target, const std::string& source)
+{
+    if (!is_name(target) || !is_name(source) || sim.variables.EntryCount(kStructRow) <= 1) return false;
+    if (row_search(sim, target).found() || row_search(sim, source).found()) return false;
+    return copy_struct(sim, element_name(sim, target), element_name(sim, source));
+}
+
 }  // namespace
 
 std::int64_t assign_operator(Simulator& sim, std::string_view statement)
@@ -51,6 +62,7 @@ std::int64_t assign_operator(Simulator& sim, std::string_view statement)
     if (is_comparison(text, static_cast<std::size_t>(assign.position - 1))) return decline(sim);
 
     const std::string target = target_name(assign.before);
+    if (assign_whole(sim, target, assign.after)) return 0;
     const int level = sim.blocks.BlockLevel;
     const std::int64_t value = evaluate_argument(sim, assign.after);
     sim.registers.Declined = 0;

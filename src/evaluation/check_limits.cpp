@@ -1,5 +1,6 @@
 #include "evaluation/typed_stores.h"
 
+#include "declarations/compound_types.h"
 #include "declarations/type_keywords.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
@@ -37,7 +38,7 @@ void check_limits(Simulator& sim, int row, int index, int assignment)
                           !is_unsigned_type(sim.registers.ResultType);
     if (reported) report_signed_limit(sim, entry.Name(), type, old);
 
-    // Union members share the value: they follow here once unions are modelled.
+    if (entry.Flags & kFlagUnion) sync_union(sim, row, index);
 }
 
 }  // namespace pinwright

@@ -3,6 +3,7 @@
 
 #include "evaluation/evaluator.h"
 
+#include "declarations/class_objects.h"
 #include "declarations/type_keywords.h"
 #include "declarations/variable_table.h"
 #include "engine/error_report.h"
@@ -265,6 +266,12 @@ std::int64_t lookup(Simulator& sim, std::string text)
     std::int64_t value = 0;
     if (read_pooled_literal(sim, text, value)) return value;
     if (!evaluate_indices(sim, text)) return 0;
+    if (const std::string member = object_member_name(sim, text); member != text) {
+        // A member of a method's receiver may belong to a caller's local object.
+        const AllScopesVisible callers_too(sim.variables);
+        if (read_table_entry(sim, member, dereference, value)) return value;
+        if (read_char_array(sim, member, value)) return value;
+    }
     if (read_table_entry(sim, text, dereference, value)) return value;
     if (read_string_index(sim, text, value)) return value;
     if (read_char_array(sim, text, value)) {

@@ -1,5 +1,6 @@
 #include "evaluation/typed_stores.h"
 
+#include "declarations/class_objects.h"
 #include "declarations/variable_table.h"
 #include "evaluation/char_pointers.h"
 #include "evaluation/evaluator.h"
@@ -9,6 +10,7 @@
 #include "source/string_pool.h"
 
 #include <cctype>
+#include <optional>
 
 namespace pinwright {
 
@@ -47,7 +49,7 @@ std::string arrow_target(Simulator& sim, const std::string& reference)
 {
     const Split parts = split_at("->", reference);
     if (parts.position == 0) return {};
-    // "this->m" names the running object's member; resolved here once class instances exist.
+    // "this->m" is written out as the receiver's member before it gets here.
     if (parts.before == "this") return {};
     std::string target;
     if (const RowHit pointer = sim.variables.find_in_row(kStringRow, parts.before); pointer.found()) {
@@ -185,6 +187,12 @@ void store_reference(Simulator& sim, std::string_view reference_text, std::int64
         reference = element_name(sim, reference);
     }
 
+    std::optional<AllScopesVisible> callers_too;
+    if (std::string member = object_member_name(sim, reference); member != reference) {
+        // A member of a method's receiver may belong to a caller's local object.
+        reference = std::move(member);
+        callers_too.emplace(sim.variables);
+    }
     RowHit hit = find_store_entry(sim, reference);
     // Library objects (Serial, SPI, ...) are marked in use here once their slots exist.
     if (!hit.found() && reference.find("->") != std::string::npos) {
@@ -200,7 +208,6 @@ void store_reference(Simulator& sim, std::string_view reference_text, std::int64
     }
     restore_value_kind(sim, kind);
     if (store_through_define(sim, reference, value)) return;
-    // Members of class instances (instance.reference, object.reference) are tried here once instances exist.
     if (store_into_char_array(sim, reference, kind)) return;
     if (store_string_element(sim, reference, value)) return;
     if (const std::string element = pointed_element(sim, reference); !element.empty()) {

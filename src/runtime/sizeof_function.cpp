@@ -3,6 +3,7 @@
 
 #include "runtime/math_builtins.h"
 
+#include "declarations/compound_types.h"
 #include "declarations/variable_table.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
@@ -77,8 +78,8 @@ std::int64_t builtin_sizeof(Simulator& sim, std::string_view text)
     } else {
         report_error(sim, "Sketch Error - sizeof needs 1 parameter - has " + std::to_string(call.count));
     }
-    // Structure types are sized from their member declarations here once the
-    // declarations keep those texts.
+    // Structure types and variables are sized from their member declarations.
+    if (value == 0 && !t.empty()) value = struct_size(sim, t);
     if (value == 0 && !t.empty()) value = count_entries_named(sim, t);
     return value;
 }
