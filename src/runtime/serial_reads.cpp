@@ -83,8 +83,8 @@ std::int64_t serial_read_bytes_until(Simulator& sim, SerialCall& call)
 
 std::int64_t serial_read_string(Simulator& sim, SerialCall& call)
 {
-    std::string& box = input_box(sim, call);
-    sim.registers.TextResult = box;
+    InputBox& box = input_box(sim, call);
+    sim.registers.TextResult = box.str();
     box.clear();
     sim.registers.ResultType = kStringType;
     return 1;
@@ -93,14 +93,15 @@ std::int64_t serial_read_string(Simulator& sim, SerialCall& call)
 std::int64_t serial_read_string_until(Simulator& sim, SerialCall& call)
 {
     const char stop = static_cast<char>(evaluate_argument(sim, call.arg(0)) & 0xFF);
-    std::string& box = input_box(sim, call);
-    const std::size_t at = box.find(stop);
-    if (at == std::string::npos) {
-        sim.registers.TextResult = box;
+    InputBox& box = input_box(sim, call);
+    const std::string_view waiting = box.view();
+    const std::size_t at = waiting.find(stop);
+    if (at == std::string_view::npos) {
+        sim.registers.TextResult = box.str();
         box.clear();
     } else {
-        sim.registers.TextResult = trim(std::string_view(box).substr(0, at));
-        box = trim(std::string_view(box).substr(at + 1));
+        sim.registers.TextResult = trim(waiting.substr(0, at));
+        box = trim(waiting.substr(at + 1));
     }
     sim.registers.ResultType = kStringType;
     return 1;
@@ -131,7 +132,7 @@ bool skip_to_number(Simulator& sim, const SerialCall& call, NumberForm form)
 // The next waiting character, or -1 when the box is empty.
 std::int64_t peek_char(Simulator& sim, const SerialCall& call)
 {
-    const std::string& box = input_box(sim, call);
+    const InputBox& box = input_box(sim, call);
     return box.empty() ? -1 : next_input_value(box);
 }
 
