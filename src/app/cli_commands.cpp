@@ -21,6 +21,8 @@ const char* const kUsage =
     "                 LF, each line flushed as soon as it is complete\n"
     "    --board KEY        the board: uno (default), due, esplora, leonardo, lilypad,\n"
     "                       mega, mega75, nano, lcd, lcd8, screwterminal\n"
+    "    --board-folder DIR a board definition file in DIR named as a board's file\n"
+    "                       (Uno.txt, Mega.txt ...) replaces that built-in board\n"
     "    --steps N          stop after N steps (default 1000000); a step is one\n"
     "                       statement and one simulated microsecond at least\n"
     "    --ms N             stop after N simulated milliseconds\n"
@@ -43,13 +45,8 @@ const char* const kUsage =
     "\n"
     "Errors go to standard error as the error dialog shows them.\n"
     "Exit status: 0 the budget ran out without an error, 1 the sketch reported\n"
-    "an error, 2 usage or file error.\n";
-
-void print_errors(const HeadlessHost& host, std::FILE* err)
-{
-    for (const auto& error : host.errors) std::fprintf(err, "%s\n%s\n", error.message.c_str(), error.position.c_str());
-    for (const auto& message : host.messages) std::fprintf(err, "%s\n", message.c_str());
-}
+    "an error (with --errors skip too), 2 usage or file error, 3 standard output\n"
+    "or the trace file could not be written.\n";
 
 int print_tabs(const std::string& sketch, std::FILE* out, std::FILE* err)
 {
@@ -76,6 +73,17 @@ int print_tabs(const std::string& sketch, std::FILE* out, std::FILE* err)
 }
 
 }  // namespace
+
+void print_error(const ErrorDialogContent& error, std::FILE* err)
+{
+    std::fprintf(err, "%s\n%s\n", error.message.c_str(), error.position.c_str());
+}
+
+void print_errors(const HeadlessHost& host, std::FILE* err)
+{
+    for (const auto& error : host.errors) print_error(error, err);
+    for (const auto& message : host.messages) std::fprintf(err, "%s\n", message.c_str());
+}
 
 int run_command(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
 {

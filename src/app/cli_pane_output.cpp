@@ -2,6 +2,8 @@
 
 #include "engine/simulator.h"
 
+#include <algorithm>
+
 namespace pinwright::cli {
 
 SerialStream::SerialStream(bool raw, std::FILE* out) : raw_(raw), out_(out) {}
@@ -41,13 +43,17 @@ void PaneOutput::flush_complete_lines()
 {
     bool printed_any = false;
     for (int index = 0; index < kPortPanes; ++index) {
-        const std::vector<std::string>& lines = sim_.panes.pane[static_cast<std::size_t>(index)].lines;
+        const PortPane& pane = sim_.panes.pane[static_cast<std::size_t>(index)];
+        // Counted from the first line since the list was last emptied,
+        // including the lines a full pane has let go.
         std::size_t& printed = printed_[static_cast<std::size_t>(index)];
+        const std::size_t total = pane.dropped_lines + pane.lines.size();
         // begin and Clear empty the list: its new lines start from the top.
-        if (lines.size() < printed) printed = 0;
+        if (total < printed) printed = 0;
         if (!follows(index)) continue;
-        while (printed + 1 < lines.size()) {
-            print_line(index, lines[printed++]);
+        printed = std::max(printed, pane.dropped_lines);
+        while (printed + 1 < total) {
+            print_line(index, pane.lines[printed++ - pane.dropped_lines]);
             printed_any = true;
         }
     }
@@ -59,9 +65,11 @@ void PaneOutput::finish()
 {
     flush_complete_lines();
     for (int index = 0; index < kPortPanes; ++index) {
-        const std::vector<std::string>& lines = sim_.panes.pane[static_cast<std::size_t>(index)].lines;
+        const PortPane& pane = sim_.panes.pane[static_cast<std::size_t>(index)];
         const std::size_t printed = printed_[static_cast<std::size_t>(index)];
-        if (follows(index) && printed < lines.size() && !lines[printed].empty()) print_line(index, lines[printed]);
+        if (!follows(index) || printed < pane.dropped_lines) continue;
+        const std::size_t last = printed - pane.dropped_lines;
+        if (last < pane.lines.size() && !pane.lines[last].empty()) print_line(index, pane.lines[last]);
     }
     std::fflush(out_);
 }

@@ -44,7 +44,7 @@ private:
 
     const Simulator& sim_;
     std::FILE* out_;
-    std::vector<std::size_t> printed_;  // per pane: lines already printed
+    std::vector<std::size_t> printed_;  // per pane: lines already printed, dropped ones included
 };
 
 }  // namespace pinwright::cli

@@ -18,10 +18,20 @@ namespace pinwright::cli {
 
 namespace {
 
-void print_errors(const HeadlessHost& host, std::FILE* err)
+// Output that did not reach its file (a full disk, a closed pipe) fails the
+// run: a script must not take a cut-off output for the whole of it.
+bool outputs_written(const Simulator& sim, const RunOptions& options, std::FILE* out, std::FILE* err)
 {
-    for (const auto& error : host.errors)
-        std::fprintf(err, "%s\n%s\n", error.message.c_str(), error.position.c_str());
+    bool written = true;
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        std::fprintf(err, "pinwright-cli: cannot write standard output\n");
+        written = false;
+    }
+    if (sim.trace.write_failed) {
+        std::fprintf(err, "pinwright-cli: cannot write the trace file %s\n", options.trace_file.c_str());
+        written = false;
+    }
+    return written;
 }
 
 void print_variable(Simulator& sim, const std::string& name, std::FILE* out)
@@ -50,8 +60,7 @@ void print_stats(const Simulator& sim, const RunOutcome& outcome, double seconds
 // A fresh trace for this run, written where the user asked.
 bool start_trace(Simulator& sim, const std::string& file, std::FILE* err)
 {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
+    // Opening for writing empties a file; a device or a pipe is left as it is.
     std::FILE* probe = std::fopen(file.c_str(), "wb");
     if (!probe) {
         std::fprintf(err, "pinwright-cli: cannot write the trace file %s\n", file.c_str());
@@ -70,8 +79,11 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     HeadlessHost host;
     Simulator sim(host);
     sim.errors.ErrorsEnabled = !options.skip_errors;
+    // Skipped errors do not stop the run, but each is still told, as it happens.
+    host.on_skipped_error = [err](const ErrorDialogContent& error) { print_error(error, err); };
     if (!options.trace_file.empty() && !start_trace(sim, options.trace_file, err)) return kExitUsage;
     // Chosen before the sketch loads, as the desktop's "-b=" option is.
+    sim.board.DefinitionFolder = options.board_folder;
     apply_command_line_board(sim, options.board);
     // After the board, which sets the EEPROM's size.
     if (!options.eeprom_file.empty() && !load_eeprom_file(sim, options.eeprom_file, err)) return kExitUsage;
@@ -112,7 +124,9 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     if (options.stats) print_stats(sim, outcome, wall.count(), err);
     for (const std::string& name : options.prints) print_variable(sim, name, out);
     if (!options.eeprom_file.empty() && !save_eeprom_file(sim, options.eeprom_file, err)) return kExitUsage;
-    return host.errors.empty() ? kExitOk : kExitSketchError;
+    if (!outputs_written(sim, options, out, err)) return kExitOutput;
+    const bool failed = !host.errors.empty() || host.skipped_errors > 0 || sim.board.definition_errors > 0;
+    return failed ? kExitSketchError : kExitOk;
 }
 
 }  // namespace pinwright::cli

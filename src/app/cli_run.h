@@ -21,6 +21,7 @@ struct PinSetting {
 struct RunOptions {
     std::string sketch;
     std::string board = "uno";
+    std::string board_folder;       // "--board-folder": definition files replacing built-in boards
     long long steps = 1000000;
     long long ms = -1;              // simulated milliseconds; -1 for no limit
     bool skip_errors = false;       // "--errors skip": later errors are ignored

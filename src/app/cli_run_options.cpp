@@ -70,6 +70,8 @@ std::optional<RunOptions> parse_run_options(const std::vector<std::string>& args
         } else if (arg == "--board" && has_value) {
             options.board = args[++i];
             if (!command_line_board(options.board)) { problem = "unknown board: " + options.board; return {}; }
+        } else if (arg == "--board-folder" && has_value) {
+            options.board_folder = args[++i];
         } else if (arg == "--analog" && has_value) {
             AnalogSetting setting;
             if (!parse_analog(args[++i], setting)) { problem = "--analog takes Ak=V with k from 0 to 15: " + args[i]; return {}; }

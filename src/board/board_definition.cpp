@@ -6,6 +6,24 @@
 
 namespace pinwright {
 
+std::string board_file_position(const Simulator& sim)
+{
+    const BoardState& board = sim.board;
+    if (board.reading_file.empty()) return "";
+    return "Board file " + board.reading_file + ", line " + std::to_string(board.reading_line) + ": " +
+           board.reading_text;
+}
+
+void board_message(Simulator& sim, const std::string& text)
+{
+    if (sim.board.reading_file.empty()) {
+        sim.host.show_message(text);
+        return;
+    }
+    ++sim.board.definition_errors;
+    sim.host.show_message(board_file_position(sim) + "\n" + text);
+}
+
 void ApplyBoardLine(Simulator& sim, std::string_view text, bool& in_block_comment)
 {
     const std::string line = strip_board_comments(text, in_block_comment);
@@ -16,7 +34,7 @@ void ApplyBoardLine(Simulator& sim, std::string_view text, bool& in_block_commen
         if (!name.starts_with(entry.keyword)) continue;
         BoardCommand command{sim, trim(std::string_view(name).substr(entry.keyword.size())),
                              std::move(split.args)};
-        if (!entry.action(command)) sim.host.show_message("Sketch Error - bad syntax for " + line);
+        if (!entry.action(command)) board_message(sim, "Sketch Error - bad syntax for " + line);
         return;  // no keyword begins another, so one at most applies
     }
 }

@@ -26,6 +26,12 @@ void apply_board_definition(Simulator& sim, const BoardDefinition& lines);
 // when one does not convert.
 bool SimulateLCD(Simulator& sim, const std::vector<std::string>& args);
 
+// While a definition file is read: "Board file NAME, line N: " and the line,
+// which the file's messages and errors show; "" otherwise.
+std::string board_file_position(const Simulator& sim);
+// A message of the definition being applied, naming the file when one is read.
+void board_message(Simulator& sim, const std::string& text);
+
 // The line with tabs expanded and // and /* */ comments removed, trimmed.
 std::string strip_board_comments(std::string_view line, bool& in_block_comment);
 

@@ -1,5 +1,6 @@
 #include "board/board_files.h"
 
+#include "board/board_definition.h"
 #include "engine/simulator.h"
 
 #include <filesystem>
@@ -22,12 +23,19 @@ void LoadSetupFile(Simulator& sim, const std::string& path)
         sim.host.show_message("Unable to find setup file " + path);
         return;
     }
+    BoardState& board = sim.board;
+    board.reading_file = full_path;
+    board.reading_line = 0;
     bool in_block_comment = false;
     std::string line;
     while (std::getline(file, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        ++board.reading_line;
+        board.reading_text = line;
         ApplyBoardLine(sim, line, in_block_comment);
     }
+    board.reading_file.clear();
+    board.reading_text.clear();
 }
 
 }  // namespace pinwright

@@ -144,7 +144,7 @@ void show_pin_labels(Simulator& sim, int first, int last)
 {
     for (int pin = std::max(first, 0); pin <= last; ++pin) {
         if (!PinTable::valid(pin)) {
-            sim.host.show_message(fill_format("Missing digital pin at %d", {pin}));
+            board_message(sim, fill_format("Missing digital pin at %d", {pin}));
             return;
         }
         sim.pins.pins[pin].caption_shown = true;
@@ -164,7 +164,7 @@ void show_analog_values(Simulator& sim, int last)
 {
     for (int k = 0; k <= last; ++k) {
         if (!PinTable::valid_input(k)) {
-            sim.host.show_message(fill_format("Missing analog pin at %d", {k}));
+            board_message(sim, fill_format("Missing analog pin at %d", {k}));
             return;
         }
         sim.pins.analog[k].value_shown = true;
@@ -176,8 +176,13 @@ bool max_pin(BoardCommand& command)
     int digital = 0;
     int analog = 0;
     if (!board_number(command.arg(0), digital) || !board_number(command.arg(1), analog)) return false;
-    int all = digital + analog + 1;
+    if (digital < 0 || analog < -1) return false;
+    // Summed wide: maxPin(2147483647,1) is out of range, not a negative count.
+    const std::int64_t sum = std::int64_t{digital} + analog + 1;
+    if (sum > std::numeric_limits<int>::max()) return false;
+    int all = static_cast<int>(sum);
     if (!command.arg(2).empty() && !board_number(command.arg(2), all)) return false;
+    if (all < 0) return false;
 
     Simulator& sim = command.sim;
     sim.board.maxDigitalPin = digital;

@@ -105,8 +105,10 @@ void select_board(Simulator& sim, BoardKind kind)
         sim.board.maxDigitalPin = 53;
         LoadPins(sim);
     }
-    const std::string setup_file(board->setup_file);
-    if (file_exists(sim, setup_file))
+    const std::string& folder = sim.board.DefinitionFolder;
+    const std::string setup_file =
+        folder.empty() ? std::string() : (std::filesystem::path(folder) / board->setup_file).string();
+    if (!setup_file.empty() && file_exists(sim, setup_file))
         LoadSetupFile(sim, setup_file);
     else
         apply_builtin_lines(sim, *board);

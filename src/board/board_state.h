@@ -26,6 +26,16 @@ struct BoardState {
     // definition file leaves the entry as it was.
     bool entry_checked = true;
     std::string OtherPicturePath;  // the user's own board picture ("Hardware Other")
+    // The folder whose definition files replace the built-in boards of the
+    // same name; empty for the built-in boards only. Never the working
+    // folder by chance: a stray file there must not change the board.
+    std::string DefinitionFolder;
+    // The definition file being read, for its messages and errors: its
+    // name, the line number (1-based) and the line.
+    std::string reading_file;
+    int reading_line = 0;
+    std::string reading_text;
+    int definition_errors = 0;  // messages shown while reading definition files
 
     int readResolutionBits = 10;
     int writeResolutionBits = 8;

@@ -4,6 +4,7 @@
 
 #include "engine/simulator.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace pinwright {
@@ -24,6 +25,28 @@ PortPanes::PortPanes()
     for (int k = 0; k < kPortPanes; ++k) pane[static_cast<std::size_t>(k)].caption = default_pane_caption(k);
 }
 
+InputBox& InputBox::operator=(std::string text)
+{
+    text_ = std::move(text);
+    start_ = 0;
+    characters_ = -1;
+    return *this;
+}
+
+std::int64_t InputBox::characters(std::int64_t (*count)(std::string_view)) const
+{
+    if (characters_ < 0) characters_ = count(view());
+    return characters_;
+}
+
+void InputBox::take_character(std::size_t bytes)
+{
+    start_ = std::min(text_.size(), start_ + bytes);
+    if (characters_ > 0) --characters_;
+    // Read to the end: the memory goes back at once.
+    if (empty()) clear();
+}
+
 std::string default_pane_caption(int index) { return "Port" + std::to_string(index + 1); }
 
 void ClearPorts(Simulator& sim)
@@ -33,8 +56,7 @@ void ClearPorts(Simulator& sim)
         PortPane& pane = panes.pane[static_cast<std::size_t>(k)];
         pane.caption = default_pane_caption(k);
         pane.shown = false;
-        pane.lines.clear();
-        pane.selected_line = -1;
+        empty_pane_lines(pane);
         pane.input_shown = true;
         pane.black_on_white = true;
         pane.PaneUsed = false;
@@ -53,12 +75,30 @@ std::string& last_pane_line(PortPane& pane)
     return pane.lines.back();
 }
 
+void empty_pane_lines(PortPane& pane)
+{
+    pane.lines.clear();
+    pane.dropped_lines = 0;
+    pane.selected_line = -1;
+}
+
+void keep_pane_bounded(PortPane& pane)
+{
+    auto& lines = pane.lines;
+    // Only the last two lines grow: print adds to the last, println then opens a new one.
+    for (std::size_t k = lines.size() > 2 ? lines.size() - 2 : 0; k < lines.size(); ++k)
+        if (lines[k].size() > kPaneLineLength) lines[k].resize(kPaneLineLength);
+    if (lines.size() <= kPaneLineCapacity) return;
+    // Lines go in batches, so a full pane does not move its list on every line.
+    const std::size_t drop = lines.size() - kPaneLineCapacity + kPaneLineCapacity / 8;
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(drop));
+    pane.dropped_lines += drop;
+    pane.selected_line = static_cast<int>(lines.size()) - 1;
+}
+
 void clear_pane(Simulator& sim, int index)
 {
-    if (PortPane* pane = pane_at(sim, index)) {
-        pane->lines.clear();
-        pane->selected_line = -1;
-    }
+    if (PortPane* pane = pane_at(sim, index)) empty_pane_lines(*pane);
 }
 
 std::string pane_copy_text(const Simulator& sim, int index)

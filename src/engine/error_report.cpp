@@ -1,5 +1,6 @@
 #include "engine/error_report.h"
 
+#include "board/board_definition.h"
 #include "engine/run_state.h"
 #include "engine/simulator.h"
 #include "source/program_lines.h"
@@ -14,6 +15,8 @@ namespace pinwright {
 
 std::string error_position_text(const Simulator& sim)
 {
+    // An expression in a board definition file failed, not the sketch.
+    if (std::string position = board_file_position(sim); !position.empty()) return position;
     const ProgramLines& lines = sim.lines;
     const Tab& tab = lines.current_tab();
     const int line = lines.CurrentLine;
@@ -28,19 +31,32 @@ std::string error_position_text(const Simulator& sim)
     return " " + tab.caption + head + text;
 }
 
+namespace {
+
+ErrorDialogContent dialog_content(Simulator& sim, const std::string& message)
+{
+    ErrorDialogContent content;
+    content.message = restore_literals(sim, message, true, true);
+    content.position = error_position_text(sim);
+    content.sketch_error = content.message.starts_with("Sketch");
+    return content;
+}
+
+}  // namespace
+
 void report_error(Simulator& sim, std::string_view message)
 {
     ErrorState& errors = sim.errors;
-    if (!errors.ErrorsEnabled) return;
+    if (!errors.ErrorsEnabled) {
+        sim.host.note_skipped_error(dialog_content(sim, std::string(message)));
+        return;
+    }
     stop_running(sim);
     errors.ErrorText = std::string(message);
     if (errors.dialog_showing) return;  // a second error only replaces the text
 
     errors.ErrorLine = sim.lines.CurrentLine;
-    ErrorDialogContent content;
-    content.message = restore_literals(sim, errors.ErrorText, true, true);
-    content.position = error_position_text(sim);
-    content.sketch_error = content.message.starts_with("Sketch");
+    const ErrorDialogContent content = dialog_content(sim, errors.ErrorText);
     write_error_log(sim, "**ERROR**," + content.message + "," + content.position);
 
     ++errors.reported_count;

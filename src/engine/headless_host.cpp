@@ -39,4 +39,10 @@ void HeadlessHost::refresh() { ++refresh_count; }
 
 void HeadlessHost::open_document(const std::string& path) { opened_documents.push_back(path); }
 
+void HeadlessHost::note_skipped_error(const ErrorDialogContent& content)
+{
+    ++skipped_errors;
+    if (on_skipped_error) on_skipped_error(content);
+}
+
 }  // namespace pinwright

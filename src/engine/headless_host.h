@@ -4,6 +4,8 @@
 
 #include "engine/host.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ public:
     void set_title(const std::string& title) override;
     void refresh() override;
     void open_document(const std::string& path) override;
+    void note_skipped_error(const ErrorDialogContent& content) override;
 
     std::vector<ErrorDialogContent> errors;
     std::vector<std::string> messages;
@@ -32,6 +35,10 @@ public:
     int selected_line = 0;
     int refresh_count = 0;
     std::vector<std::string> opened_documents;
+    // Errors met while errors were off; each is also handed to the observer,
+    // if any, as it happens (the list would grow without end on a long run).
+    std::int64_t skipped_errors = 0;
+    std::function<void(const ErrorDialogContent&)> on_skipped_error;
 
     // What the dialogs answer: the error dialog Close, questions Cancel and
     // the file dialog cancelled, unless a test says otherwise.

@@ -41,6 +41,8 @@ public:
     virtual void refresh() = 0;
     // Opens a file with the system's default program for it.
     virtual void open_document(const std::string& path) = 0;
+    // An error met while errors are switched off: no dialog, the run goes on.
+    virtual void note_skipped_error(const ErrorDialogContent&) {}
 };
 
 }  // namespace pinwright

@@ -66,7 +66,10 @@ void write_trace(Simulator& sim, std::string_view text, int kind, std::int64_t s
 {
     if (!sim.trace.TraceOn) return;
     std::ofstream* stream = trace_stream(sim);
-    if (!stream) return;  // a trace that cannot be written is skipped
+    if (!stream) {
+        sim.trace.write_failed = true;  // the run goes on; the runner reports it
+        return;
+    }
     std::ofstream& out = *stream;
     if (kind > 0) {
         char head[64];
@@ -77,6 +80,7 @@ void write_trace(Simulator& sim, std::string_view text, int kind, std::int64_t s
     out << trace_pin_digits(sim) << ',' << text;
     if (kind == 2) out << '\n';
     out.flush();  // readers (and a killed run) see every record
+    if (!out) sim.trace.write_failed = true;
 }
 
 }  // namespace pinwright

@@ -20,6 +20,8 @@ struct TraceState {
     // Kept open between records: a traced run writes several per step.
     std::shared_ptr<std::ofstream> stream;
     std::string stream_path;
+    // A record could not be written (full disk, unwritable file).
+    bool write_failed = false;
 };
 
 // "Trace <year>-<month>-<day>.txt".

@@ -96,8 +96,7 @@ std::int64_t serial_begin(Simulator& sim, SerialCall& call)
 
     PortPane& shown = pane_of(sim, pane);
     shown.shown = true;
-    shown.lines.clear();
-    shown.selected_line = -1;
+    empty_pane_lines(shown);
     shown.caption = call.name + " at " + call.print_text;
     sim.serial.SerialBaud = baud_rate(sim, call.arg(0));
     shown.input = sim.serial.SerialIndata;

@@ -5,6 +5,7 @@
 
 #include "board/board_lights.h"
 #include "board/pin_levels.h"
+#include "board/port_panes.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "engine/trace_log.h"
@@ -55,7 +56,7 @@ std::int64_t next_input_value(std::string_view box)
     return char_literal_value(box.substr(0, escape_length(box)));
 }
 
-std::int64_t read_input_char(Simulator& sim, std::string& box, bool consume)
+std::int64_t read_input_char(Simulator& sim, InputBox& box, bool consume)
 {
     sim.registers.ResultType = kCharType;
     if (box.empty()) return 0;
@@ -63,7 +64,7 @@ std::int64_t read_input_char(Simulator& sim, std::string& box, bool consume)
     const std::size_t length = escape_length(box);
     const std::int64_t value = next_input_value(box);
     trace_serial_byte(sim, "read", std::to_string(value));
-    if (consume) box.erase(0, length);
+    if (consume) box.take_character(length);
     sim.registers.ResultType = kCharType;
     return value;
 }

@@ -8,12 +8,13 @@
 
 namespace pinwright {
 
+class InputBox;
 class Simulator;
 
 // The code of the first character in the box (0 when empty); consumed
 // unless peeking. A backslash with its letter, or \x with two digits, is one
 // character.
-std::int64_t read_input_char(Simulator& sim, std::string& box, bool consume);
+std::int64_t read_input_char(Simulator& sim, InputBox& box, bool consume);
 
 // The code read_input_char would give, without reading: 0 for an empty box.
 std::int64_t next_input_value(std::string_view box);

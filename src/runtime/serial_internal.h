@@ -8,6 +8,7 @@
 
 namespace pinwright {
 
+class InputBox;
 class Simulator;
 struct PortPane;
 
@@ -24,7 +25,7 @@ struct SerialCall {
 };
 
 // The input box of the call's pane.
-std::string& input_box(Simulator& sim, const SerialCall& call);
+InputBox& input_box(Simulator& sim, const SerialCall& call);
 
 std::int64_t serial_begin(Simulator& sim, SerialCall& call);
 std::int64_t serial_end(Simulator& sim, SerialCall& call);

@@ -39,13 +39,13 @@ std::int64_t println(Simulator& sim, SerialCall& call)
 std::int64_t available(Simulator& sim, SerialCall& call)
 {
     sim.registers.ResultType = 4;
-    return count_input_chars(input_box(sim, call));
+    return input_box(sim, call).characters(count_input_chars);
 }
 
 // read and peek give an int, as on the board: the byte, or -1 when nothing waits.
 std::int64_t read_byte(Simulator& sim, SerialCall& call, bool consume)
 {
-    std::string& box = input_box(sim, call);
+    InputBox& box = input_box(sim, call);
     const std::int64_t value = box.empty() ? -1 : read_input_char(sim, box, consume) & 0xFF;
     sim.registers.ResultType = 4;
     return value;
@@ -129,7 +129,7 @@ const std::string& serial_name(const Simulator& sim, int member)
     return sim.library_objects.slot(serial_slot(member)).name;
 }
 
-std::string& input_box(Simulator& sim, const SerialCall& call)
+InputBox& input_box(Simulator& sim, const SerialCall& call)
 {
     return sim.panes.pane[static_cast<std::size_t>(call.pane)].input;
 }

@@ -128,6 +128,7 @@ void write_to_port(Simulator& sim, std::string_view text, int index, PortWriteMo
     light_transmit(sim);
     if (mode == PortWriteMode::Write) write_character(sim, index, text);
     else print_text(sim, index, text, mode);
+    keep_pane_bounded(pane_of(sim, index));
     select_last_line(pane_of(sim, index));
     sim.registers.ResultType = 4;
 }

@@ -84,8 +84,8 @@ std::int64_t serial_read_bytes_until(Simulator& sim, SerialCall& call)
 
 std::int64_t serial_read_string(Simulator& sim, SerialCall& call)
 {
-    std::string& box = input_box(sim, call);
-    sim.registers.TextResult = box;
+    InputBox& box = input_box(sim, call);
+    sim.registers.TextResult = box.str();
     box.clear();
     sim.registers.ResultType = kStringType;
     return 1;
@@ -96,11 +96,11 @@ std::int64_t serial_read_string(Simulator& sim, SerialCall& call)
 std::int64_t serial_read_string_until(Simulator& sim, SerialCall& call)
 {
     const std::int64_t stop = evaluate_argument(sim, call.arg(0)) & 0xFF;
-    std::string& box = input_box(sim, call);
+    InputBox& box = input_box(sim, call);
     std::string taken;
     while (!box.empty()) {
         const std::int64_t code = next_input_value(box) & 0xFF;
-        const std::string start = box.substr(0, kLongestEscape);
+        const std::string start(box.view().substr(0, kLongestEscape));
         const std::size_t waiting = box.size();
         read_input_char(sim, box, true);
         if (code == stop) break;
@@ -136,7 +136,7 @@ bool skip_to_number(Simulator& sim, const SerialCall& call, NumberForm form)
 // The next waiting character, or -1 when the box is empty.
 std::int64_t peek_char(Simulator& sim, const SerialCall& call)
 {
-    const std::string& box = input_box(sim, call);
+    const InputBox& box = input_box(sim, call);
     return box.empty() ? -1 : next_input_value(box);
 }
 

@@ -26,14 +26,15 @@ std::optional<std::vector<std::string>> read_source_lines(const std::string& pat
     // A NUL byte never occurs in source text: the file is binary.
     if (content.find('\0') != std::string::npos) return std::nullopt;
 
+    // Some editors start the file with a UTF-8 byte order mark.
+    std::size_t start = content.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    // A line ends at LF, CR LF or a lone CR (old Mac files).
     std::vector<std::string> lines;
-    std::size_t start = 0;
     while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
+        std::size_t end = content.find_first_of("\r\n", start);
         if (end == std::string::npos) end = content.size();
-        std::size_t stop = end;
-        if (stop > start && content[stop - 1] == '\r') --stop;
-        lines.push_back(expand_tabs(content.substr(start, stop - start)));
+        lines.push_back(expand_tabs(content.substr(start, end - start)));
+        if (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n') ++end;
         start = end + 1;
     }
     return lines;

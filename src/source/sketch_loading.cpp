@@ -74,6 +74,9 @@ LoadResult LoadFile(Simulator& sim, const std::string& path_text)
     // Read before anything changes, so a file that cannot be loaded leaves the recent list alone.
     auto content = read_source_lines(path.string());
     if (!content) return LoadResult::Unreadable;
+    // An empty file is a sketch of one empty line: the reset then says it
+    // has no setup(), not that nothing was loaded.
+    if (content->empty()) content->emplace_back();
 
     remember_recent(lines, path.string());
     sim.set_window_title(path.filename().string());

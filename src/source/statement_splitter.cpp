@@ -63,6 +63,37 @@ bool looks_unfinished(const std::string& line, const std::string& pooled)
     return !any || paren_balance(pooled) != 0;
 }
 
+// The quote of a literal still open at the end of the text; 0 when none.
+// A literal never runs on to the next line.
+char open_literal_quote(std::string_view text)
+{
+    char quote = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == '\\') ++i;
+            else if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        }
+    }
+    return quote;
+}
+
+// A ";" inside brackets, as in "x = (1;", ends no statement but a for
+// header's parts: the bracket was never closed.
+bool semicolon_in_brackets(std::string_view pooled)
+{
+    if (starts_with_word(trim(pooled), "for")) return false;
+    int depth = 0;
+    for (const char c : pooled) {
+        if (c == '(') ++depth;
+        else if (c == ')') --depth;
+        else if (c == ';' && depth > 0) return true;
+    }
+    return false;
+}
+
 // The pool counts before a text was pooled, to give the slots back when the
 // pooled text was only looked at.
 struct PoolMark {
@@ -296,6 +327,11 @@ std::int64_t split_line(Simulator& sim, std::string_view raw_line, int depth)
         finish_columns(state, level);
         return sim.lines.CurrentLine;
     }
+    // Run on, a literal left open would swallow the rest of the sketch.
+    if (const char quote = open_literal_quote(work.stripped)) {
+        report_error(sim, std::string("Sketch Error - missing terminating ") + quote + " character");
+        return -1;
+    }
     const PoolMark mark{sim.pool.StringCount, sim.pool.CharCount};
     const std::string pooled = pool_literals(sim, work.stripped);
     if (const auto first = pooled.find(';'); !looks_unfinished(work.text, pooled) && first != npos &&
@@ -307,7 +343,14 @@ std::int64_t split_line(Simulator& sim, std::string_view raw_line, int depth)
     }
     // Its pieces are pooled again below, so that they number their slots from here.
     mark.restore(sim);
-    if (looks_unfinished(work.text, pooled)) return carry_over(sim, work.text, level);
+    if (looks_unfinished(work.text, pooled)) {
+        // Carried on, it would swallow the rest of the sketch.
+        if (semicolon_in_brackets(pooled)) {
+            check_brackets(sim, pooled, '(', ')');
+            return -1;
+        }
+        return carry_over(sim, work.text, level);
+    }
 
     // With block comments in play the raw text cannot be cut into statements:
     // work on the text without comments instead.

@@ -146,7 +146,7 @@ void PaneView::refresh()
             list_->scrollTo(at);
         }
     }
-    const QString input = io_text(model.input);
+    const QString input = io_text(model.input.str());
     if (input_->text() != input) input_->setText(input);
     input_row_->setVisible(model.input_shown);
 }

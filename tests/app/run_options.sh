@@ -10,8 +10,8 @@ out=$("$cli" run "$fixtures/counting/counting.ino" --ms 5 --print passes 2>&1); 
 [ "$out" = "passes=48" ] || fail "--ms 5 should stop after 5000 simulated microseconds: $out"
 
 out=$("$cli" run "$fixtures/unknown_command/unknown_command.ino" --steps 2000 --errors skip --print x 2>&1); status=$?
-[ "$status" -eq 0 ] || fail "--errors skip exit status $status"
-[ "$out" = "x=2" ] || fail "--errors skip should run past the error: $out"
+[ "$status" -eq 1 ] || fail "--errors skip exit status $status"
+grep -qx "x=2" <<<"$out" || fail "--errors skip should run past the error: $out"
 
 out=$("$cli" run "$fixtures/arrays/arrays.ino" --steps 500 --print "grid[1][0]" --print word --print nothing 2>&1)
 [ "$out" = $'grid[1][0]=4\nword=hello\nnothing=?' ] || fail "--print of elements, char arrays and unknown names: $out"

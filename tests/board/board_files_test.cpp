@@ -150,6 +150,23 @@ TEST_F(BoardFileTest, AMissingFileIsAMessageAndReadsNothing)
     EXPECT_EQ(sim.board.maxDigitalPin, 13);
 }
 
+TEST_F(BoardFileTest, ProblemsInAFileNameTheFileAndLine)
+{
+    folder.write("broken.txt", "resetSw(7,8)\r\nmaxPin(2147483647,1)\r\nPicture(Uno,1/0)\r\n");
+    LoadSetupFile(sim, "broken.txt");
+    const std::string file = "Board file " + sim.resolve_path("broken.txt");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], file + ", line 2: maxPin(2147483647,1)\nSketch Error - bad syntax for maxPin(2147483647,1)");
+    EXPECT_EQ(sim.board.definition_errors, 1);
+    EXPECT_EQ(sim.board.maxDigitalPin, 13);
+    // An expression that fails is the file's error, not the sketch's.
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(host.errors[0].position, file + ", line 3: Picture(Uno,1/0)");
+    EXPECT_EQ(sim.board.layout.reset_switch.at, (Point{7, 8}));
+    // Once read, errors are the sketch's again.
+    EXPECT_TRUE(board_file_position(sim).empty());
+}
+
 TEST_F(BoardFileTest, LoadingAFileKeepsTheCheckedBoard)
 {
     select_board(sim, BoardKind::Nano);

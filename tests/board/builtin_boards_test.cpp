@@ -158,10 +158,18 @@ TEST_F(BuiltinBoardTest, EsploraHasNoAnalogInputsAndWidensTheBoardArea)
     EXPECT_EQ(sim.board.layout.area_width, 432);
 }
 
-TEST_F(BuiltinBoardTest, ASetupFileInTheWorkingFolderReplacesTheBuiltInLines)
+TEST_F(BuiltinBoardTest, ASetupFileInTheDefinitionFolderReplacesTheBuiltInLines)
 {
     select_board(sim, BoardKind::Uno);
     folder.write("Mega.txt", "maxPin(53,15,69)\r\nresetSw(11,22)\r\nexternalInterrupts(2,3)\r\n");
+    // Lying in the working folder, the file changes nothing.
+    ASSERT_EQ(sim.current_folder, folder.path().string());
+    select_board(sim, BoardKind::Mega);
+    EXPECT_EQ(sim.board.maxInterrupt, 5);
+    EXPECT_NE(sim.board.layout.reset_switch.at, (Point{11, 22}));
+
+    select_board(sim, BoardKind::Uno);
+    sim.board.DefinitionFolder = folder.path().string();
     select_board(sim, BoardKind::Mega);
     EXPECT_EQ(sim.board.kind, BoardKind::Mega);
     EXPECT_EQ(sim.board.maxDigitalPin, 53);

@@ -18,7 +18,7 @@ struct SerialFixture : IoFixture {
     std::int64_t run(const std::string& statement) { return execute_pooled(sim, statement); }
     PortPane& pane(int k) { return sim.panes.pane[static_cast<std::size_t>(k)]; }
     const std::vector<std::string>& lines(int k) { return pane(k).lines; }
-    std::string& box(int k) { return pane(k).input; }
+    InputBox& box(int k) { return pane(k).input; }
 
     // Serial begun on pane 0 with an empty input box and an empty list.
     void begin_serial()

@@ -45,8 +45,8 @@ TEST_F(SerialInputTest, ReadInputCharTakesOneTwoOrFourCharacters)
         {"\\tX", 9, "X"},    {"\\", 92, ""},     {"\\\\z", 92, "z"},        {"\\r\\n", 13, "\\n"},
     };
     for (const Case& c : cases) {
-        std::string box = c.box;
-        std::string peeked = c.box;
+        InputBox box = c.box;
+        InputBox peeked = c.box;
         EXPECT_EQ(read_input_char(sim, peeked, false), c.value) << c.box;
         EXPECT_EQ(peeked, c.box);
         EXPECT_EQ(read_input_char(sim, box, true), c.value) << c.box;

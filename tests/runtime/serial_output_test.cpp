@@ -142,4 +142,36 @@ TEST_F(SerialOutputTest, RenderEscapesReturnsTextWithoutBackslashAsItCame)
 }
 
 }  // namespace
+TEST_F(SerialOutputTest, APaneKeepsItsLastLinesEachCutAtTheLengthLimit)
+{
+    begin_serial();
+    run("int n = 0;");
+    const std::size_t printed = kPaneLineCapacity * 2 + 5;
+    // Each statement stands for a step of its own.
+    const auto step = [&](const std::string& statement) {
+        sim.executor.ExecCount = 0;
+        run(statement);
+    };
+    for (std::size_t k = 0; k < printed; ++k) step("Serial.println(n++);");
+    ASSERT_TRUE(host.errors.empty()) << errors().front();
+    // Bounded, and what is kept is the newest output, counted from the top.
+    EXPECT_LE(lines(0).size(), kPaneLineCapacity + 1);
+    EXPECT_EQ(pane(0).dropped_lines + lines(0).size(), printed + 1);
+    EXPECT_EQ(lines(0)[lines(0).size() - 2], std::to_string(printed - 1));
+    EXPECT_EQ(lines(0).front(), std::to_string(pane(0).dropped_lines));
+    EXPECT_EQ(pane(0).selected_line, static_cast<int>(lines(0).size()) - 1);
+
+    // A line that never ends stops growing; the next line starts afresh.
+    run("String s = \"0123456789\";");
+    for (std::size_t k = 0; k < kPaneLineLength / 10 + 50; ++k) step("Serial.print(s);");
+    EXPECT_EQ(lines(0).back().size(), kPaneLineLength);
+    run("Serial.println(\"!\");");
+    run("Serial.print(\"next\");");
+    EXPECT_EQ(lines(0).back(), "next");
+
+    // Clearing forgets the lines let go.
+    clear_pane(sim, 0);
+    EXPECT_EQ(pane(0).dropped_lines, 0u);
+}
+
 }  // namespace pinwright

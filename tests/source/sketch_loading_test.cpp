@@ -46,6 +46,34 @@ TEST_F(SketchLoading, LoadFillsTabOneAndResets)
     EXPECT_EQ(captions_of_visible_tabs(), (std::vector<std::string>{"Loose.ino"}));
 }
 
+TEST_F(SketchLoading, EveryLineEndingAndAByteOrderMarkLoad)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const std::vector<std::string> expected{"int x = 1;", "void setup() {", "", "}", "void loop() {}"};
+    for (const Case& c : {Case{"Lf", "int x = 1;\nvoid setup() {\n\n}\nvoid loop() {}\n"},
+                          Case{"CrLf", "int x = 1;\r\nvoid setup() {\r\n\r\n}\r\nvoid loop() {}"},
+                          Case{"Cr", "int x = 1;\rvoid setup() {\r\r}\rvoid loop() {}\r"},
+                          Case{"Mixed", "int x = 1;\rvoid setup() {\r\n\n}\nvoid loop() {}"},
+                          Case{"Bom", "\xEF\xBB\xBFint x = 1;\r\nvoid setup() {\r\n\r\n}\r\nvoid loop() {}\r\n"}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(LoadFile(sim, folder.write(std::string(c.name) + ".ino", c.text)), LoadResult::Loaded);
+        EXPECT_EQ(sim.lines.tabs[1].lines, expected);
+        EXPECT_TRUE(host.errors.empty());
+        EXPECT_TRUE(row_search(sim, "x").found());
+        EXPECT_EQ(sim.lines.CurrentLine, 3);  // setup()'s closing brace, past the empty line
+    }
+}
+
+TEST_F(SketchLoading, EmptyFileSaysItHasNoSetup)
+{
+    ASSERT_EQ(LoadFile(sim, folder.write("Empty.ino", "")), LoadResult::Loaded);
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(host.errors[0].message, "Sketch Error - Unable to find setup");
+}
+
 TEST_F(SketchLoading, RecentFilesMoveToTheTopWithoutDuplicates)
 {
     std::vector<std::string> paths;

@@ -246,13 +246,14 @@ TEST_F(Splitter, VeryLongLinesAreHandled)
     EXPECT_EQ(executed.back(), "x = 499");
 }
 
-TEST_F(Splitter, UnbalancedInputStaysPendingWithoutHanging)
+TEST_F(Splitter, AStatementEndingInsideABracketIsAnErrorThatSwallowsNothing)
 {
     load({"foo((1,", "2);", "x = 1;"});
     for (int i = 0; i < 5 && sim.lines.CurrentLine < 3; ++i) step();
     EXPECT_EQ(sim.lines.CurrentLine, 3);
-    EXPECT_TRUE(executed.empty());
-    EXPECT_NE(sim.splitter.PendingText.find("x = 1;"), std::string::npos);
+    EXPECT_GE(host.skipped_errors, 1);
+    EXPECT_EQ(executed, (std::vector<std::string>{"x = 1;"}));
+    EXPECT_TRUE(sim.splitter.PendingText.empty());
 }
 
 TEST_F(Splitter, ResetClearsTheSplitterState)

@@ -318,7 +318,7 @@ private slots:
         for (const QLabel* label : window.pane(1)->findChildren<QLabel*>()) labelled = labelled || label->text() == "In<<";
         QVERIFY(labelled);
         type_into(input, "42,7");
-        QCOMPARE(board.sim.panes.pane[1].input, std::string("42,7"));
+        QCOMPARE(board.sim.panes.pane[1].input.str(), std::string("42,7"));
         // A read took characters: the box shows what is left.
         board.sim.panes.pane[1].input = "7";
         window.refresh();
