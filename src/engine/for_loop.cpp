@@ -170,8 +170,12 @@ void first_entry(Simulator& sim, int level, std::string_view text)
     blocks.ForCondition[level] = tests.before;
     blocks.ForIncrement[level] = tests.after;
     execute_list(sim, init.before);
-    // A call in the initialisation: the header runs again with its value.
-    if (entered_function(sim, level)) return;
+    // A call in the initialisation: the header runs again with its value, so
+    // the initialisation is not kept to go on by itself.
+    if (entered_function(sim, level)) {
+        blocks.Deferred[level] = DeferredStatements{};
+        return;
+    }
     test_condition(sim, level, text, blocks.ForCondition[level]);
 }
 
