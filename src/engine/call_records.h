@@ -61,6 +61,7 @@ struct CallRecords {
 
     bool ConstructorCall = false;  // the next call is a queued constructor call
     bool EnteredInStep = false;    // a function was entered by the statement of this step
+    bool ReturningValue = false;   // a return with a value is closing the function
     std::string FunctionBoxText;   // the toolbar's function box
     std::string CompletedLine;     // the caller's line as last completed with returned values
 
@@ -82,6 +83,7 @@ inline void CallRecords::clear()
     CallArgs.clear();
     ConstructorCall = false;
     EnteredInStep = false;
+    ReturningValue = false;
     FunctionBoxText.clear();
     CompletedLine.clear();
 }

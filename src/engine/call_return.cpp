@@ -61,7 +61,16 @@ void return_to_caller(Simulator& sim)
     // A constructor's or an interrupt's return already keeps the position (loop_back).
     if (trim(get_line(sim)) == "}") blocks.PositionSet = true;
     // Statements of a one-line body that waited for the call go on from here.
-    if (statements_deferred(sim, caller)) blocks.PositionSet = true;
+    // A bare call with nothing after it is done: the caller goes straight on.
+    if (statements_deferred(sim, caller)) {
+        DeferredStatements& deferred = blocks.Deferred[caller];
+        if (deferred.waits_for_call && deferred.rest.empty() && !calls.ReturningValue) {
+            deferred = DeferredStatements{};
+            forget_pending_calls(sim, caller);
+        } else {
+            blocks.PositionSet = true;
+        }
+    }
 }
 
 void store_return_value(Simulator& sim, int caller_level, int function_level, std::int64_t value)

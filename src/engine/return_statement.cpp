@@ -94,7 +94,9 @@ std::int64_t return_statement(Simulator& sim, std::string_view text)
         return value;
     }
     const ValueRegisters kept = sim.registers;
+    sim.calls.ReturningValue = !expression.empty();
     close_function_blocks(sim, body_level);
+    sim.calls.ReturningValue = false;
     sim.registers.ResultType = kept.ResultType;
     sim.registers.FloatResult = kept.FloatResult;
     sim.registers.TextResult = kept.TextResult;
