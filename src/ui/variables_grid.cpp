@@ -165,8 +165,8 @@ void VariablesGrid::apply_titles()
 void VariablesGrid::apply_row(int row)
 {
     const GridRow& grid_row = model_.rows()[row];
-    const signed char kind = grid_row.header ? 1 : 0;
-    if (row_kinds_[row] != kind) style_row(row, grid_row.header);
+    const signed char kind = grid_row.header ? 1 : grid_row.owner ? 2 : 0;
+    if (row_kinds_[row] != kind) style_row(row, kind);
     for (int column = 0; column < kGridColumns; ++column) set_cell(row, column, grid_row.cells[column]);
     if (row_hidden_[row] != grid_row.hidden) {
         setRowHidden(row, grid_row.hidden);
@@ -174,9 +174,10 @@ void VariablesGrid::apply_row(int row)
     }
 }
 
-void VariablesGrid::style_row(int row, bool header)
+void VariablesGrid::style_row(int row, signed char kind)
 {
-    row_kinds_[row] = header ? 1 : 0;
+    const bool header = kind == 1;
+    row_kinds_[row] = kind;
     shown_[row] = {};
     QFont font = this->font();
     if (header) {
@@ -188,7 +189,7 @@ void VariablesGrid::style_row(int row, bool header)
     for (int column = 0; column < kGridColumns; ++column) {
         auto* item = new QTableWidgetItem;
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (!header && column == kValueColumn) flags |= Qt::ItemIsEditable;
+        if (kind == 0 && column == kValueColumn) flags |= Qt::ItemIsEditable;
         item->setFlags(flags);
         item->setFont(font);
         if (header) {
@@ -211,10 +212,11 @@ void VariablesGrid::set_cell(int row, int column, const std::string& text)
     if (shown == text) return;  // a new item is empty, as its cache entry
     shown = text;
     cell->setText(qt_text(text));
-    if (column == kNameColumn && !model_.rows()[row].header) {
-        const GridRow& grid_row = model_.rows()[row];
-        const std::string type = grid_row.group == kDefineRow ? "#define" : std::string(type_word(grid_row.group));
-        cell->setToolTip(qt_text(type + " " + text));
+    const GridRow& grid_row = model_.rows()[row];
+    if (column == kNameColumn && !grid_row.header) {
+        std::string type = grid_row.owner ? grid_row.cells[kQualifierColumn]
+                           : grid_row.group == kDefineRow ? "#define" : std::string(type_word(grid_row.group));
+        cell->setToolTip(qt_text(type + " " + grid_row.name));
     }
 }
 

@@ -87,7 +87,7 @@ private:
     void build_menu();
     void apply_titles();
     void apply_row(int row);
-    void style_row(int row, bool header);
+    void style_row(int row, signed char kind);
     void set_cell(int row, int column, const std::string& text);
     void on_cell_clicked(int row, int column);
     void on_mark_key_or_click(int row, int column);
@@ -100,7 +100,7 @@ private:
 
     Simulator& sim_;
     VariablesGridModel model_;
-    std::vector<signed char> row_kinds_;  // what each shown row was styled as: -1 new, 0 variable, 1 header
+    std::vector<signed char> row_kinds_;  // what each shown row was styled as: -1 new, 0 variable, 1 header, 2 owner
     std::vector<bool> row_hidden_;
     std::vector<std::array<std::string, kGridColumns>> shown_;  // the texts in the cells, to skip unchanged ones
 

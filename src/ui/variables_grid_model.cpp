@@ -1,5 +1,7 @@
 #include "ui/variables_grid_model.h"
 
+#include "declarations/class_objects.h"
+#include "declarations/compound_types.h"
 #include "declarations/type_keywords.h"
 #include "declarations/variable_table.h"
 #include "engine/error_report.h"
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace pinwright::ui {
 
@@ -87,10 +90,36 @@ std::uint64_t hex_mask(int group)
     }
 }
 
+// The array an element belongs to: "buf" for buf[3] and m[1][2], "pts[1].v" for pts[1].v[2].
 std::string_view array_base(std::string_view name)
 {
-    const std::size_t bracket = name.find('[');
+    const std::size_t dot = name.rfind('.');
+    const std::size_t bracket = name.find('[', dot == std::string_view::npos ? 0 : dot);
     return bracket == std::string_view::npos ? std::string_view{} : name.substr(0, bracket);
+}
+
+// The variable a member entry belongs to: "pts" for pts[1].y, "obj" for
+// obj.count, "Counter" for a static member Counter.total; empty for an entry
+// that is no member.
+std::string_view member_owner(std::string_view name)
+{
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos || dot == 0) return {};
+    return name.substr(0, std::min(dot, name.find('[')));
+}
+
+// The element indexes between an owner's name and its member's leaf: {1} for pts[1].y.
+std::vector<std::int64_t> element_indexes(std::string_view name, std::size_t owner_length)
+{
+    std::vector<std::int64_t> indexes;
+    std::size_t at = owner_length;
+    while (at < name.size() && name[at] == '[') {
+        const std::size_t close = name.find(']', at);
+        if (close == std::string_view::npos) break;
+        indexes.push_back(std::atoll(std::string(name.substr(at + 1, close - at - 1)).c_str()));
+        at = close + 1;
+    }
+    return indexes;
 }
 
 bool is_element_of(std::string_view name, std::string_view base)
@@ -243,6 +272,7 @@ void VariablesGridModel::rebuild(Simulator& sim)
     used_ = 0;
     int number = 0;
     for (int group = 1; group <= kLastTypeGroup; ++group) add_group(sim, group, number);
+    add_member_groups(sim, number);
     add_group(sim, kDefineRow, number);
     rows_.resize(used_);
     if (marks_.size() < rows_.size()) marks_.resize(rows_.size());
@@ -255,28 +285,144 @@ GridRow& VariablesGridModel::next_row(bool header, int group, int index)
     if (used_ == rows_.size()) rows_.emplace_back();
     GridRow& row = rows_[used_++];
     row.header = header;
+    row.owner = false;
     row.group = group;
     row.index = index;
     row.hidden = false;
     return row;
 }
 
+namespace {
+
+void fill_header(GridRow& header, std::string_view name, std::string_view value_title, int count)
+{
+    header.name.clear();
+    header.cells[kNumberColumn].clear();
+    header.cells[kNameColumn] = name;
+    header.cells[kValueColumn] = value_title;
+    header.cells[kQualifierColumn] = std::to_string(count);
+}
+
+// Members are listed under their variable, not in their type's group.
+bool is_member_entry(int group, const std::string& name)
+{
+    return group != kDefineRow && !member_owner(name).empty();
+}
+
+}  // namespace
+
 void VariablesGridModel::add_group(Simulator& sim, int group, int& number)
 {
     const VariableTable& table = sim.variables;
-    const int count = table.EntryCount(group) - 1;
+    const int last = table.EntryCount(group) - 1;
+    int count = 0;
+    for (int index = 1; index <= last; ++index)
+        if (!is_member_entry(group, table.entry(group, index).Name())) ++count;
     if (count < 1) return;
-    GridRow& header = next_row(true, group, 0);
-    header.cells[kNumberColumn].clear();
-    header.cells[kNameColumn] = group == kDefineRow ? "#define" : type_word(group);
-    header.cells[kValueColumn] = value_title();
-    header.cells[kQualifierColumn] = std::to_string(count);
-    for (int index = 1; index <= count; ++index) {
+    fill_header(next_row(true, group, 0), group == kDefineRow ? std::string_view("#define") : type_word(group),
+                value_title(), count);
+    for (int index = 1; index <= last; ++index) {
+        const std::string& name = table.entry(group, index).Name();
+        if (is_member_entry(group, name)) continue;
         GridRow& row = next_row(false, group, index);
+        row.name = name;
         row.cells[kNumberColumn] = std::to_string(++number);
-        row.cells[kNameColumn] = table.entry(group, index).Name();
+        row.cells[kNameColumn] = name;
         row.cells[kQualifierColumn].clear();
         fill_value(sim, row);
+    }
+}
+
+namespace {
+
+struct MemberEntry {
+    int group = 0;
+    int index = 0;
+};
+
+struct OwnerMembers {
+    std::string name;
+    std::string type;
+    std::vector<MemberEntry> members;
+};
+
+// The class or structure type an owner's members come from; "struct" when it is not known.
+std::string owner_type(Simulator& sim, const std::string& owner, const std::string& first_member)
+{
+    if (const int slot = class_slot_of(sim, owner); slot >= 0)
+        return sim.declarations.ClassTable[static_cast<std::size_t>(slot)].name;  // its static members
+    const std::string variable = first_member.substr(0, first_member.find('.'));  // "pts[0]" for pts[0].x
+    for (const std::string& object : {owner, variable})
+        if (const int slot = class_of_object(sim, object); slot >= 0)
+            return sim.declarations.ClassTable[static_cast<std::size_t>(slot)].name;
+    std::string type = struct_type_of(sim, variable);
+    return type.empty() ? std::string("struct") : type;
+}
+
+}  // namespace
+
+// One group per structure type or class, after the type groups: each variable
+// of the type on a row of its own, its members indented below it in the order
+// they are declared, element by element for an array of structures.
+void VariablesGridModel::add_member_groups(Simulator& sim, int& number)
+{
+    const VariableTable& table = sim.variables;
+    std::vector<OwnerMembers> owners;
+    std::unordered_map<std::string, std::size_t> owner_slots;
+    for (int group = 1; group <= kLastTypeGroup; ++group) {
+        for (int index = 1; index < table.EntryCount(group); ++index) {
+            const std::string_view owner = member_owner(table.entry(group, index).Name());
+            if (owner.empty()) continue;
+            const auto [slot, added] = owner_slots.try_emplace(std::string(owner), owners.size());
+            if (added) owners.push_back({std::string(owner), {}, {}});
+            owners[slot->second].members.push_back({group, index});
+        }
+    }
+    if (owners.empty()) return;
+    std::vector<std::string> types;  // in the order first met
+    std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> leaf_orders;
+    for (OwnerMembers& owner : owners) {
+        const MemberEntry first = owner.members.front();
+        owner.type = owner_type(sim, owner.name, table.entry(first.group, first.index).Name());
+        if (leaf_orders.contains(owner.type)) continue;
+        types.push_back(owner.type);
+        auto& order = leaf_orders[owner.type];
+        for (const std::string& leaf : member_leaves(sim, owner.type)) order.try_emplace(leaf, order.size());
+    }
+    for (const std::string& type : types) {
+        const auto& order = leaf_orders[type];
+        int count = 0;
+        for (const OwnerMembers& owner : owners) count += owner.type == type;
+        fill_header(next_row(true, kStructRow, 0), type, value_title(), count);
+        for (OwnerMembers& owner : owners) {
+            if (owner.type != type) continue;
+            // Declaration order: by element, then by the member's place in its type.
+            auto key = [&](const MemberEntry& member) {
+                const std::string& name = table.entry(member.group, member.index).Name();
+                std::vector<std::int64_t> indexes = element_indexes(name, owner.name.size());
+                const auto place = order.find(name.substr(name.find('.')));
+                indexes.push_back(place == order.end() ? static_cast<std::int64_t>(order.size())
+                                                       : static_cast<std::int64_t>(place->second));
+                return indexes;
+            };
+            std::stable_sort(owner.members.begin(), owner.members.end(),
+                             [&](const MemberEntry& a, const MemberEntry& b) { return key(a) < key(b); });
+            GridRow& head = next_row(false, kStructRow, 0);
+            head.owner = true;
+            head.name = owner.name;
+            head.cells[kNumberColumn].clear();
+            head.cells[kNameColumn] = owner.name;
+            head.cells[kValueColumn].clear();
+            head.cells[kQualifierColumn] = type;
+            for (const MemberEntry& member : owner.members) {
+                GridRow& row = next_row(false, member.group, member.index);
+                row.name = table.entry(member.group, member.index).Name();
+                row.cells[kNumberColumn] = std::to_string(++number);
+                row.cells[kNameColumn] = "  " + row.name.substr(owner.name.size());
+                row.cells[kQualifierColumn].clear();
+                fill_value(sim, row);
+            }
+        }
     }
 }
 
@@ -326,18 +472,32 @@ void VariablesGridModel::apply_visibility(const Simulator& sim)
     }
     const StoreState& store = sim.store;
     for (GridRow& row : rows_)
-        if (!row.header && row.group == store.LastChangedRow && row.index == store.LastChangedIndex) row.hidden = false;
+        if (!row.header && !row.owner && row.group == store.LastChangedRow && row.index == store.LastChangedIndex)
+            row.hidden = false;
+    show_owners();
+}
+
+// An owner row is shown while any of its members is.
+void VariablesGridModel::show_owners()
+{
+    for (int r = 0; r < row_count(); ++r) {
+        if (!rows_[r].owner) continue;
+        const int end = block_end(r);
+        rows_[r].hidden = std::all_of(rows_.begin() + r + 1, rows_.begin() + end,
+                                      [](const GridRow& member) { return member.hidden; });
+        r = end - 1;
+    }
 }
 
 void VariablesGridModel::hide_rest_of_arrays()
 {
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        if (rows_[r].header || rows_[r].cells[kMarkColumn] != kMarkRest) continue;
-        const std::string_view base = array_base(rows_[r].cells[kNameColumn]);
+        if (rows_[r].header || rows_[r].owner || rows_[r].cells[kMarkColumn] != kMarkRest) continue;
+        const std::string_view base = array_base(rows_[r].name);
         std::size_t next = r + 1;
         for (; next < rows_.size(); ++next) {
             GridRow& row = rows_[next];
-            if (row.header || !row.cells[kMarkColumn].empty() || !is_element_of(row.cells[kNameColumn], base)) break;
+            if (row.header || row.owner || !row.cells[kMarkColumn].empty() || !is_element_of(row.name, base)) break;
             row.hidden = true;
         }
         r = next - 1;
@@ -349,15 +509,15 @@ void VariablesGridModel::show_rest_as_text(const Simulator& sim)
 {
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         GridRow& row = rows_[r];
-        if (row.header || row.cells[kMarkColumn] != kMarkRest || row.group == kStringRow || row.group == kFloatRow ||
+        if (row.header || row.owner || row.cells[kMarkColumn] != kMarkRest || row.group == kStringRow || row.group == kFloatRow ||
             row.group == kDefineRow)
             continue;
-        const std::string_view base = array_base(row.cells[kNameColumn]);
+        const std::string_view base = array_base(row.name);
         std::string text;
         for (std::size_t k = r; k < rows_.size(); ++k) {
             const GridRow& element = rows_[k];
-            if (element.header || element.group != row.group ||
-                (k > r && !is_element_of(element.cells[kNameColumn], base)))
+            if (element.header || element.owner || element.group != row.group ||
+                (k > r && !is_element_of(element.name, base)))
                 break;
             const std::int64_t code = sim.variables.entry(element.group, element.index).Value;
             if (code == 0) break;
@@ -383,10 +543,12 @@ void VariablesGridModel::set_mark(int row, std::string_view mark)
     if (row < row_count()) rows_[row].cells[kMarkColumn] = marks_[row];
 }
 
-int VariablesGridModel::group_end(int header_row) const
+// The row after the rows a header or an owner row stands for.
+int VariablesGridModel::block_end(int row) const
 {
-    int end = header_row + 1;
-    while (end < row_count() && !rows_[end].header) ++end;
+    const bool owner = rows_[row].owner;
+    int end = row + 1;
+    while (end < row_count() && !rows_[end].header && !(owner && rows_[end].owner)) ++end;
     return end;
 }
 
@@ -394,17 +556,17 @@ bool VariablesGridModel::click_mark(int row)
 {
     if (row < 0 || row >= row_count()) return false;
     const std::string current = mark(row);
-    if (rows_[row].header) {
-        const int end = group_end(row);
+    if (rows_[row].header || rows_[row].owner) {
+        const int end = block_end(row);
         const bool marked_below = row + 1 < end && !mark(row + 1).empty() && mark(row + 1) != kMarkHide;
         set_mark(row, marked_below ? kMarkHide : kMarkWatch);
         for (int r = row + 1; r < end; ++r) {
-            const bool element = rows_[r].cells[kNameColumn].find('[') != std::string::npos;
+            const bool element = !array_base(rows_[r].name).empty();
             set_mark(r, marked_below ? "" : (element ? kMarkRest : kMarkWatch));
         }
         return true;
     }
-    if (rows_[row].cells[kNameColumn].ends_with(']')) {
+    if (rows_[row].name.ends_with(']')) {
         if (current.empty() || current == kMarkHide) set_mark(row, kMarkRest);
         else if (current == kMarkRest) set_mark(row, "");
         return true;
@@ -424,7 +586,7 @@ bool VariablesGridModel::click_header_value(int row)
 
 bool VariablesGridModel::editable(int row) const
 {
-    return row >= 0 && row < row_count() && !rows_[row].header;
+    return row >= 0 && row < row_count() && !rows_[row].header && !rows_[row].owner;
 }
 
 bool VariablesGridModel::store_text(Simulator& sim, int row, std::string_view typed)
@@ -432,7 +594,7 @@ bool VariablesGridModel::store_text(Simulator& sim, int row, std::string_view ty
     if (!editable(row)) return false;
     const std::string text = trim(typed);
     if (text.empty() || text == "-" || text == ".") return false;
-    const std::string name = rows_[row].cells[kNameColumn];  // a store may lead to a rebuild
+    const std::string name = rows_[row].name;  // a store may lead to a rebuild
     const RowHit hit = row_search(sim, name);
     if (!hit.found()) return false;
     switch (hit.row) {
@@ -485,7 +647,8 @@ GridSearchResult VariablesGridModel::find(std::string_view text, int start, bool
     const int step = forward ? 1 : -1;
     const int first = forward ? std::max(start, 0) : std::min(start, row_count() - 1);
     for (int r = first; r >= 0 && r < row_count(); r += step) {
-        const std::string& cell = rows_[r].cells[kNameColumn];
+        const GridRow& candidate = rows_[r];
+        const std::string& cell = candidate.name.empty() ? candidate.cells[kNameColumn] : candidate.name;
         const std::string compared = case_sensitive ? cell : upper(cell);
         if (compared.find(wanted) == std::string::npos) continue;
         set_mark(r, kMarkWatch);

@@ -39,8 +39,12 @@ inline constexpr std::string_view kMarkRest = "+";  // this element stands for t
 
 struct GridRow {
     bool header = false;
-    int group = 0;  // the variable-table row the group shows (1..14, or 18 for defines)
-    int index = 0;  // entry index within the group's row; 0 for a header
+    // A structure variable, array of structures or object: its members follow,
+    // indented, up to the next header or owner row. It has no value of its own.
+    bool owner = false;
+    int group = 0;  // the variable-table row of the entry (1..14, or 18 for defines); for a header, the group shown
+    int index = 0;  // entry index within the group's row; 0 for a header or an owner
+    std::string name;  // the entry's name in the variable table ("pts[1].y"); the owner's name on an owner row
     std::array<std::string, kGridColumns> cells;
     bool hidden = false;
 };
@@ -98,12 +102,14 @@ public:
 private:
     GridRow& next_row(bool header, int group, int index);
     void add_group(Simulator& sim, int group, int& number);
+    void add_member_groups(Simulator& sim, int& number);
+    void show_owners();
+    int block_end(int row) const;
     void fill_value(Simulator& sim, GridRow& row);
     std::string enum_text(const Simulator& sim, int index) const;
     void apply_visibility(const Simulator& sim);
     void hide_rest_of_arrays();
     void show_rest_as_text(const Simulator& sim);
-    int group_end(int header_row) const;
 
     std::vector<GridRow> rows_;
     std::size_t used_ = 0;  // rows written by the rebuild in progress

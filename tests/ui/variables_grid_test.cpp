@@ -588,6 +588,90 @@ private slots:
         QCOMPARE(grid.currentRow(), row_named(grid, "other"));
     }
 
+    void members_are_listed_under_their_variable()
+    {
+        Sketch sketch({"struct Point { int x; int y; };", "Point p = {1, 2};", "Point pts[2];", "class Counter {",
+                       "  public:", "    int n = 0;", "    float rate = 0.5;", "    static int made;",
+                       "    void tick() { n = n + 1; }", "};", "int Counter::made = 3;", "Counter c;",
+                       "int other = 1;", "void setup() {", "  p.x = 5;", "  pts[1].y = 7;", "  c.tick();", "}",
+                       "void loop() {", "}"});
+        VariablesGrid grid(sketch.sim);
+        QStringList names;
+        for (int row = 0; row < grid.rowCount(); ++row) names << grid.cell_text(row, kNameColumn);
+        QCOMPARE(names, (QStringList{"int", "other", "Point", "p", "  .x", "  .y", "pts", "  [0].x", "  [0].y",
+                                     "  [1].x", "  [1].y", "Counter", "Counter", "  .made", "c", "  .n", "  .rate"}));
+        QCOMPARE(grid.cell_text(header_named(grid, "int"), kQualifierColumn), QString("1"));
+        QCOMPARE(grid.cell_text(header_named(grid, "Point"), kQualifierColumn), QString("2"));
+        const int p = row_named(grid, "p");
+        QCOMPARE(grid.cell_text(p, kQualifierColumn), QString("Point"));
+        QCOMPARE(grid.cell_text(p, kValueColumn), QString());
+        QVERIFY(!(grid.item(p, kValueColumn)->flags() & Qt::ItemIsEditable));
+        QVERIFY(grid.item(p + 1, kValueColumn)->flags() & Qt::ItemIsEditable);
+        QCOMPARE(grid.cell_text(p + 1, kValueColumn), QString("1"));
+        QCOMPARE(grid.cell_text(p + 2, kValueColumn), QString("2"));
+        QCOMPARE(grid.cell_text(names.lastIndexOf("  .made"), kValueColumn), QString("3"));
+
+        for (int n = 0; n < 30 && sketch.value("c.n") != 1; ++n) sketch.steps(1);
+        QCOMPARE(sketch.value("c.n"), 1);
+        grid.refresh();
+        struct Shown {
+            int row;
+            const char* value;
+        };
+        const int pts = row_named(grid, "pts");
+        const int c = row_named(grid, "c");
+        for (const Shown& shown : {Shown{p + 1, "5"}, Shown{p + 2, "2"}, Shown{pts + 3, "0"}, Shown{pts + 4, "7"},
+                                   Shown{c + 1, "1"}, Shown{c + 2, "0.5"}})
+            QCOMPARE(grid.cell_text(shown.row, kValueColumn), QString(shown.value));
+
+        // Watch: a marked member shows with its variable, as does the member stored last.
+        QVERIFY(!grid.grid_model().click_mark(p + 1));
+        grid.set_watch(true);
+        QCOMPARE(visible_names(grid), (QStringList{"p", "  .x", "c", "  .n"}));
+        grid.set_watch(false);
+
+        // Typing into a member's value cell stores into that member only.
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QLineEdit* editor = open_editor(grid, pts + 4);
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClicks(editor, "42");
+        QCOMPARE(sketch.value("pts[1].y"), 42);
+        QCOMPARE(sketch.value("pts[0].y"), 0);
+        QCOMPARE(sketch.value("p.y"), 2);
+        QCOMPARE(grid.cell_text(pts + 4, kValueColumn), QString("42"));
+        grid.store_typed(c + 2, "2.5");
+        QCOMPARE(sketch.real("c.rate"), 2.5);
+        grid.store_typed(p, "9");  // the variable's own row holds no value to type into
+        QCOMPARE(sketch.value("p.x"), 5);
+    }
+
+    void marks_on_members_and_their_variable()
+    {
+        Sketch sketch(sketch_with({"struct Reading { int v[3]; int count; };", "Reading r;"}));
+        VariablesGrid grid(sketch.sim);
+        const int r = row_named(grid, "r");
+        QCOMPARE(grid.cell_text(r + 1, kNameColumn), QString("  .v[0]"));
+        // A member array's element stands for the rest of that array, not of the structure.
+        QVERIFY(grid.grid_model().click_mark(r + 1));
+        grid.refresh();
+        QCOMPARE(grid.grid_model().mark(r + 1), std::string("+"));
+        QStringList shown = visible_names(grid);
+        QVERIFY(!shown.contains("  .v[1]"));
+        QVERIFY(shown.contains("  .count"));
+        // The variable's row clears its members' marks while the first is marked, else marks them all.
+        QVERIFY(grid.grid_model().click_mark(r));
+        grid.refresh();
+        QCOMPARE(grid.grid_model().mark(r + 1), std::string());
+        QVERIFY(visible_names(grid).contains("  .v[1]"));
+        QVERIFY(grid.grid_model().click_mark(r));
+        grid.refresh();
+        QCOMPARE(grid.grid_model().mark(r + 2), std::string("+"));
+        QCOMPARE(grid.grid_model().mark(r + 4), std::string("w"));
+        QCOMPARE(grid.grid_model().find("r.count", 0, true, false).row, r + 4);
+    }
+
     void millis_box_text()
     {
         QCOMPARE(pinwright::ui::millis_text(1234567), std::string("1234.567"));
