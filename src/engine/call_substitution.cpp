@@ -196,6 +196,7 @@ bool complete_with_returned_values(Simulator& sim, std::string& statement)
     if (pending.count == 0 || !pending.latest().value_ready) return false;
     pending.latest().value_ready = false;
     statement = substitute_all(sim, statement, pending);
+    sim.calls.CompletedLine = statement;
     return true;
 }
 

@@ -92,8 +92,12 @@ private Q_SLOTS:
         const int line = sim.lines.CurrentLine;
 
         window.actions().load_hardware->trigger();
-        QCOMPARE(host.messages, (std::vector<std::string>{"Sketch Error - bad syntax for maxPin(13,5,z)",
-                                                          "Sketch Error - bad syntax for usb"}));
+        // Each message names the board file and its line before the error itself.
+        const std::string file = board.toStdString();
+        QCOMPARE(host.messages,
+                 (std::vector<std::string>{"Board file " + file + ", line 1: maxPin(13,5,z)\n"
+                                           "Sketch Error - bad syntax for maxPin(13,5,z)",
+                                           "Board file " + file + ", line 2: usb\nSketch Error - bad syntax for usb"}));
         QVERIFY(host.errors.empty());
         QTest::keyClick(&window, Qt::Key_F7);
         QVERIFY(sim.lines.CurrentLine != line);  // still steps
