@@ -91,6 +91,8 @@ void step_once(Simulator& sim)
     sim.registers.CastType = -1;
     sim.errors.ErrorLine = -1;
     sim.splitter.ColumnPlaced = false;
+    // Skipping the rest of a line holds for the line run in this step only.
+    sim.splitter.SkipRest = false;
     // Scripted commands of a unit test are run here once the test runner exists.
     sim.run.activity_countdown = 2;
 
