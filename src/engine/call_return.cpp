@@ -80,20 +80,20 @@ void store_return_value(Simulator& sim, int caller_level, int function_level, st
     if (pending.count <= 0) return;
     PendingCall& record = pending.latest();
     const auto& registers = sim.registers;
-    const bool floating = registers.ResultType == 6 || registers.ResultType == 8;
+    const bool floating = registers.ResultType == kFloatType || registers.ResultType == kDoubleType;
     record.value = value;
     record.float_value = floating ? registers.FloatResult : static_cast<double>(value);
     record.text_value = registers.TextResult;
     record.result_type = registers.ResultType;
     switch (const int declared = sim.calls.ReturnType[function_level]) {
-        case 0:
+        case 0:  // no declared type: the value keeps its own
             break;
-        case 6:
-            record.result_type = 6;
+        case kFloatType:
+            record.result_type = kFloatType;
             break;
-        case 7:
-            record.result_type = 7;
-            if (registers.ResultType != 7) record.text_value = std::to_string(value);
+        case kStringType:
+            record.result_type = kStringType;
+            if (registers.ResultType != kStringType) record.text_value = std::to_string(value);
             break;
         default:
             // Integer results: a float is cut toward zero.

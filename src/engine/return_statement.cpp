@@ -8,6 +8,7 @@
 #include "declarations/compound_types.h"
 #include "engine/call_function.h"
 #include "engine/simulator.h"
+#include "evaluation/board_types.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
 #include "source/program_lines.h"
@@ -77,7 +78,7 @@ std::int64_t return_statement(Simulator& sim, std::string_view text)
     std::int64_t value = 0;
     if (keep_returned_structure(sim, expression)) {
         // A whole structure: its members wait for the caller under a marker text.
-        sim.registers.ResultType = 7;
+        sim.registers.ResultType = kStringType;
         sim.registers.TextResult = std::string(kReturnedStructure);
     } else if (!expression.empty()) {
         value = evaluate_argument(sim, expression);
@@ -85,7 +86,7 @@ std::int64_t return_statement(Simulator& sim, std::string_view text)
         // when that call has returned its value.
         if (sim.lines.CurrentLine != line || sim.lines.CurrentTab != tab || blocks.BlockLevel != level) return 0;
     } else {
-        sim.registers.ResultType = 4;
+        sim.registers.ResultType = kIntType;
     }
     const int body_level = function_level(sim);
     if (body_level == 0) return value;
