@@ -24,7 +24,6 @@ namespace pinwright {
 
 namespace {
 
-bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 bool on_last_line(const Simulator& sim) { return sim.lines.CurrentLine >= sim.lines.line_count() - 1; }
 

@@ -38,7 +38,6 @@ private:
     int& depth_;
 };
 
-bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 std::size_t name_length(std::string_view text)
 {

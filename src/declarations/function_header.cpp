@@ -16,10 +16,6 @@ constexpr int kReturnTypeCodes = 15;  // void ... enum
 bool has(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-bool is_name_char(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 // Drops a leading qualifier word; a longer name that merely starts with it stays.
 std::string without_word(const std::string& text, std::string_view word)

@@ -15,10 +15,6 @@ namespace pinwright {
 
 namespace {
 
-bool is_name_char(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 // A negative value is bracketed so that "a - f(x)" does not become "a --5".
 std::string bracketed_if_negative(std::string literal)

@@ -192,7 +192,6 @@ Outcome lone_value(Simulator& sim, const std::string& s)
     return std::nullopt;
 }
 
-bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // Every whole-word occurrence of `word` in `text` replaced by `by`.
 std::string replace_word(std::string text, const std::string& word, const std::string& by)

@@ -17,7 +17,6 @@ namespace pinwright {
 
 namespace {
 
-bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // Index just past the bracket closing the one at `open`, or the text's end.
 std::size_t past_group(std::string_view text, std::size_t open)

@@ -24,6 +24,12 @@ std::size_t find_code(std::string_view line, std::string_view token, std::size_t
 // the line's length when it has none.
 std::size_t code_end(std::string_view line);
 
+// A character of a name: an ASCII letter, a digit or "_".
+constexpr bool is_name_char(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 // A plain name: letters, digits and "_" only, not empty.
 bool is_plain_name(std::string_view text);
 // Whether the text starts with the word, not followed by a name character.

@@ -11,10 +11,6 @@ namespace {
 
 bool is_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-bool is_name_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '_';
-}
 
 // The pieces around a token found at index `at` (0-based).
 Split make_split(std::string_view text, size_t at, size_t token_length) {
