@@ -1,5 +1,7 @@
-// The character-class built-ins (isAlpha, isDigit ...). The ranges follow the
-// board's library, which is why isPunct counts the space but not ':'.
+// The character-class built-ins (isAlpha, isDigit ...), with the C library's
+// classes as the board has them: isWhitespace is a blank (space or tab),
+// isSpace any white space, isPunct every printable that is no letter, digit
+// or space.
 
 #include "runtime/math_builtins.h"
 #include "runtime/math_internal.h"
@@ -21,23 +23,24 @@ bool within(std::int64_t c, std::int64_t low, std::int64_t high) { return c >= l
 
 bool in_class(int member, std::int64_t c)
 {
-    const bool digit = within(c, 48, 57);
-    const bool upper = within(c, 65, 90);
-    const bool lower = within(c, 97, 122);
+    const bool digit = within(c, '0', '9');
+    const bool upper = within(c, 'A', 'Z');
+    const bool lower = within(c, 'a', 'z');
+    const bool graph = within(c, 33, 126);
     switch (member) {
     case kAlphaNumeric: return digit || upper || lower;
     case kAlpha: return upper || lower;
-    case kAscii: return c < 128;
-    case kWhitespace: return c == 32;
-    case kControl: return c < 32;
+    case kAscii: return within(c, 0, 127);
+    case kWhitespace: return c == ' ' || c == '\t';
+    case kControl: return within(c, 0, 31) || c == 127;
     case kDigit: return digit;
-    case kGraph: return within(c, 33, 127);
+    case kGraph: return graph;
     case kLowerCase: return lower;
-    case kPrintable: return within(c, 32, 127);
-    case kPunct: return within(c, 32, 47);
-    case kSpace: return c == 32;
+    case kPrintable: return within(c, 32, 126);
+    case kPunct: return graph && !(digit || upper || lower);
+    case kSpace: return c == ' ' || within(c, '\t', '\r');
     case kUpperCase: return upper;
-    case kHexadecimalDigit: return digit || within(c, 65, 70) || within(c, 97, 102);
+    case kHexadecimalDigit: return digit || within(c, 'A', 'F') || within(c, 'a', 'f');
     default: return false;
     }
 }
