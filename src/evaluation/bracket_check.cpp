@@ -42,13 +42,9 @@ namespace {
 size_t walk_braces(std::string_view text, size_t from, int& depth, bool stop_at_zero) {
     char quote = 0;
     for (size_t i = from; i < text.size(); ++i) {
+        if (skip_literal_char(text, i, quote)) continue;
         const char c = text[i];
-        if (quote) {
-            if (c == '\\') ++i;
-            else if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '{') {
+        if (c == '{') {
             ++depth;
         } else if (c == '}' && --depth == 0 && stop_at_zero) {
             return i;

@@ -30,6 +30,24 @@ constexpr bool is_name_char(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// One character of a scan that passes over string and character literals:
+// true when text[i] belongs to a literal (its quotes included). `quote` holds
+// the open literal's quote; an escaped character moves i past it.
+constexpr bool skip_literal_char(std::string_view text, std::size_t& i, char& quote)
+{
+    const char c = text[i];
+    if (quote) {
+        if (c == '\\') ++i;
+        else if (c == quote) quote = 0;
+        return true;
+    }
+    if (c == '"' || c == '\'') {
+        quote = c;
+        return true;
+    }
+    return false;
+}
+
 // A plain name: letters, digits and "_" only, not empty.
 bool is_plain_name(std::string_view text);
 // Whether the text starts with the word, not followed by a name character.

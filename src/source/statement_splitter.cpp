@@ -68,15 +68,7 @@ bool looks_unfinished(const std::string& line, const std::string& pooled)
 char open_literal_quote(std::string_view text)
 {
     char quote = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quote) {
-            if (c == '\\') ++i;
-            else if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        }
-    }
+    for (std::size_t i = 0; i < text.size(); ++i) skip_literal_char(text, i, quote);
     return quote;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/brace_block.h"
 
+#include "evaluation/text_scanners.h"
 #include "ui/syntax_colouring.h"
 
 namespace pinwright::ui {
@@ -16,13 +17,9 @@ BraceCount count_code_braces(const std::string& code)
     BraceCount count;
     char quote = 0;
     for (std::size_t i = 0; i < code.size(); ++i) {
+        if (skip_literal_char(code, i, quote)) continue;
         const char c = code[i];
-        if (quote) {
-            if (c == '\\') ++i;
-            else if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '{') {
+        if (c == '{') {
             ++count.opens;
         } else if (c == '}') {
             ++count.closes;
