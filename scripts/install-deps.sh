@@ -2,7 +2,7 @@
 # Installs the Debian packages needed to build and test Pinwright, only those missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libcli11-dev
           qt6-base-dev qt6-serialport-dev libgl-dev xvfb xauth)
 
 missing=()

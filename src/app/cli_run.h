@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 namespace pinwright::cli {
 
 struct AnalogSetting {
@@ -36,8 +40,8 @@ struct RunOptions {
     bool stats = false;
 };
 
-// The options after "run"; nullopt with a message in `problem` on a usage error.
-std::optional<RunOptions> parse_run_options(const std::vector<std::string>& args, std::string& problem);
+// Declares the options of the "run" command on `run`; parsing fills `options`.
+void add_run_options(CLI::App& run, RunOptions& options);
 
 int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err);
 

@@ -2,6 +2,9 @@
 
 #include "board/board_keys.h"
 
+#include <CLI/App.hpp>
+#include <CLI/Validators.hpp>
+
 #include <algorithm>
 #include <charconv>
 
@@ -51,59 +54,77 @@ bool parse_pin(std::string_view text, PinSetting& setting)
 
 }  // namespace
 
-std::optional<RunOptions> parse_run_options(const std::vector<std::string>& args, std::string& problem)
+void add_run_options(CLI::App& run, RunOptions& options)
 {
-    RunOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool has_value = i + 1 < args.size();
-        if (arg == "--steps" && has_value) {
-            if (!parse_count(args[++i], options.steps)) { problem = "--steps needs a whole number"; return {}; }
-        } else if (arg == "--ms" && has_value) {
-            if (!parse_count(args[++i], options.ms)) { problem = "--ms needs a whole number"; return {}; }
-        } else if (arg == "--errors" && has_value) {
-            const std::string& mode = args[++i];
-            if (mode != "stop" && mode != "skip") { problem = "--errors takes stop or skip"; return {}; }
-            options.skip_errors = mode == "skip";
-        } else if (arg == "--print" && has_value) {
-            options.prints.push_back(args[++i]);
-        } else if (arg == "--board" && has_value) {
-            options.board = args[++i];
-            if (!command_line_board(options.board)) { problem = "unknown board: " + options.board; return {}; }
-        } else if (arg == "--board-folder" && has_value) {
-            options.board_folder = args[++i];
-        } else if (arg == "--analog" && has_value) {
+    const CLI::Validator whole_number(
+        [](const std::string& text) {
+            long long value = 0;
+            return parse_count(text, value) ? "" : "needs a whole number 0 or more: " + text;
+        },
+        "");
+    run.add_option("SKETCH", options.sketch, "the sketch (.ino) to run")
+        ->required()
+        ->check(CLI::Validator([](const std::string& text) { return text.empty() ? "run needs a sketch" : ""; },
+                               ""));
+    run.add_option("--board", options.board,
+                   "the board: uno (default), due, esplora, leonardo, lilypad, mega, mega75, nano, lcd, lcd8, "
+                   "screwterminal")
+        ->check(CLI::Validator(
+            [](const std::string& key) { return command_line_board(key) ? "" : "unknown board: " + key; }, ""))
+        ->type_name("KEY");
+    run.add_option("--board-folder", options.board_folder,
+                   "a board definition file in DIR named as a board's file (Uno.txt, Mega.txt ...) replaces that "
+                   "built-in board")
+        ->type_name("DIR");
+    run.add_option("--steps", options.steps,
+                   "stop after N steps (default 1000000); a step is one statement and one simulated microsecond at "
+                   "least")
+        ->check(whole_number)
+        ->type_name("N");
+    run.add_option("--ms", options.ms, "stop after N simulated milliseconds")
+        ->check(whole_number)
+        ->type_name("N");
+    run.add_option("--analog", "analog input k (0..15) holds V (repeatable)")
+        ->type_name("Ak=V")
+        ->take_all()
+        ->each([&options](const std::string& text) {
             AnalogSetting setting;
-            if (!parse_analog(args[++i], setting)) { problem = "--analog takes Ak=V with k from 0 to 15: " + args[i]; return {}; }
+            if (!parse_analog(text, setting))
+                throw CLI::ValidationError("takes Ak=V with k from 0 to 15: " + text);
             options.analog.push_back(setting);
-        } else if (arg == "--pin" && has_value) {
+        });
+    run.add_option("--pin", "input pin N holds LOW or HIGH (repeatable)")
+        ->type_name("N=0|1")
+        ->take_all()
+        ->each([&options](const std::string& text) {
             PinSetting setting;
-            if (!parse_pin(args[++i], setting)) { problem = "--pin takes N=0 or N=1 with N from 0 to 69: " + args[i]; return {}; }
+            if (!parse_pin(text, setting))
+                throw CLI::ValidationError("takes N=0 or N=1 with N from 0 to 69: " + text);
             options.pins.push_back(setting);
-        } else if (arg == "--serial-in" && has_value) {
-            options.serial_in = args[++i];
-        } else if (arg == "--trace" && has_value) {
-            options.trace_file = args[++i];
-        } else if (arg == "--eeprom" && has_value) {
-            options.eeprom_file = args[++i];
-        } else if (arg == "--panes") {
-            options.all_panes = true;
-        } else if (arg == "--raw") {
-            options.raw = true;
-        } else if (arg == "--stats") {
-            options.stats = true;
-        } else if (!arg.starts_with("--") && options.sketch.empty()) {
-            options.sketch = arg;
-        } else {
-            problem = "unexpected argument: " + arg;
-            return {};
-        }
-    }
-    if (options.sketch.empty()) {
-        problem = "run needs a sketch";
-        return {};
-    }
-    return options;
+        });
+    run.add_option_function<std::string>(
+           "--serial-in", [&options](const std::string& text) { options.serial_in = text; },
+           "the text waiting in Serial's input box; \\n is a newline (without it the input box starts empty)")
+        ->type_name("TEXT");
+    run.add_flag("--raw", options.raw, "keep Serial's CR bytes: CR LF is written as sent");
+    run.add_flag("--panes", options.all_panes, "print every used pane, each line prefixed by its caption");
+    run.add_option("--trace", options.trace_file, "write the trace of the run to FILE")->type_name("FILE");
+    run.add_option("--eeprom", options.eeprom_file,
+                   "load the EEPROM from the Intel HEX file FILE before the run when it exists, and save it there "
+                   "after the run")
+        ->type_name("FILE");
+    run.add_option_function<std::string>(
+           "--errors", [&options](const std::string& mode) { options.skip_errors = mode == "skip"; },
+           "stop at the first error (default) or go on past errors")
+        ->check(CLI::Validator(
+            [](const std::string& mode) { return mode == "stop" || mode == "skip" ? "" : "takes stop or skip"; }, ""))
+        ->type_name("stop|skip");
+    run.add_option("--print", options.prints, "show a variable after the run (repeatable)")
+        ->type_name("NAME")
+        ->expected(1)
+        ->take_all();
+    run.add_flag("--stats", options.stats,
+                 "print steps, simulated time, wall time and steps per second to standard error");
 }
 
 }  // namespace pinwright::cli

@@ -52,6 +52,14 @@ out=$("$cli" run "$echo/echo.ino" --steps 20 2>&1)
 out=$("$cli" run "$echo/echo.ino" --steps 20 --serial-in 'A' 2>&1)
 [ "$out" = $'1\n65' ] || fail "--serial-in fills the input: $out"
 
+# Options take "--opt value" and "--opt=value", before or after the sketch.
+out=$("$cli" run --steps=500 --print=word --print "grid[1][0]" "$fixtures/arrays/arrays.ino" 2>&1); status=$?
+[ "$status" -eq 0 ] && [ "$out" = $'word=hello\ngrid[1][0]=4' ] || fail "--opt=value and options first: $status $out"
+out=$("$cli" run --help); status=$?
+[ "$status" -eq 0 ] && grep -q -- "--serial-in" <<<"$out" || fail "run --help should list run's options: $status"
+out=$("$cli" run "$inputs" --ms -5 2>&1); status=$?
+[ "$status" -eq 2 ] && grep -q -- "--ms" <<<"$out" || fail "a negative --ms should name the option: $status $out"
+
 for bad in "--board abacus" "--analog A16=1" "--analog 0" "--pin 70=1" "--pin 3=2" "--trace"; do
     # shellcheck disable=SC2086
     "$cli" run "$inputs" $bad >/dev/null 2>&1; status=$?
