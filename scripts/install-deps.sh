@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libcli11-dev
           qt6-base-dev qt6-serialport-dev libgl-dev xvfb xauth)
+# Callers may need more (the fuzzing script needs clang).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

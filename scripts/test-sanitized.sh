@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan/ and runs every test there; any report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPINWRIGHT_SANITIZE=ON
+cmake --build build-asan --parallel "${PINWRIGHT_JOBS:-2}"
+cd build-asan
+# Leaks are reported too; undefined behaviour stops the program instead of printing and going on.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+ctest --output-on-failure --timeout 600 -j "${PINWRIGHT_JOBS:-2}"

@@ -1,0 +1,1 @@
+﻿int x = 1;void setup() {  Serial.begin(9600);  char s[] = "a\tb";  Serial.println(s);  x = (1;}void loop() {}
