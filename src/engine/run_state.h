@@ -17,8 +17,8 @@ struct RunState {
     bool exit_requested = false;  // "Exit Simulator" was chosen
 
     bool timer_enabled = false;   // the run timer
-    int timer_interval = 5;       // ms between run ticks
-    int AutoStep = 5;             // "Delay between Run Steps (in ms)"
+    int timer_interval = 5;       // ms between run ticks; 0 runs as fast as the front end allows
+    int AutoStep = 5;             // "Delay between Run Steps (in ms)"; 0 for full speed
 
     std::int64_t SimMicros = 0;   // the simulated clock
     std::int64_t ClockIncrement = kDefaultClockIncrement;

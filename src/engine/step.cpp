@@ -170,7 +170,7 @@ void toggle_run(Simulator& sim)
     auto& run = sim.run;
     run.Running = !run.Running;
     run.activity_countdown = run.Running ? 2 : 20;
-    if (run.AutoStep <= 0) run.AutoStep = 2;
+    if (run.AutoStep < 0) run.AutoStep = 2;
     run.timer_interval = run.AutoStep;
     run.timer_enabled = run.Running;
     const bool fastest = run.timer_enabled && run.timer_interval <= 1;

@@ -4,11 +4,18 @@
 #include "engine/simulator.h"
 #include "engine/step.h"
 
+#include <chrono>
+
 namespace pinwright::ui {
 
 namespace {
 
 constexpr int kHalfSecond = 500;
+// At full speed a tick runs steps for 12 ms of every 16 ms frame, leaving the
+// rest to the event loop so menus, Stop and F9 still answer.
+constexpr int kFrameInterval = 16;
+constexpr auto kSliceTime = std::chrono::milliseconds(12);
+constexpr int kStepsBetweenClockReads = 64;
 
 }  // namespace
 
@@ -35,7 +42,7 @@ bool RunTimers::guarded(const std::function<void()>& work)
 void RunTimers::sync()
 {
     const auto& run = sim_.run;
-    const int interval = run.timer_interval > 0 ? run.timer_interval : 1;
+    const int interval = run.timer_interval > 0 ? run.timer_interval : kFrameInterval;
     if (run_.interval() != interval) run_.setInterval(interval);
     if (run.timer_enabled && !run_.isActive()) run_.start();
     if (!run.timer_enabled && run_.isActive()) run_.stop();
@@ -62,7 +69,24 @@ void RunTimers::run_tick()
         run_.stop();
         return;
     }
-    if (guarded([this] { pinwright::run_tick(sim_); }) && after_run_tick) after_run_tick();
+    if (guarded([this] { run_steps(); }) && after_run_tick) after_run_tick();
+}
+
+void RunTimers::run_steps()
+{
+    const auto& run = sim_.run;
+    if (run.timer_interval > 0) {
+        pinwright::run_tick(sim_);
+        return;
+    }
+    // A breakpoint, an error, Stop or a long delay ends the slice at once, so
+    // the run halts at the exact statement.
+    const auto until = std::chrono::steady_clock::now() + kSliceTime;
+    for (int steps = 1;; ++steps) {
+        pinwright::run_tick(sim_);
+        if (!run.timer_enabled || run.timer_interval > 0 || run.RunPause > 0 || run.exit_requested) return;
+        if (steps % kStepsBetweenClockReads == 0 && std::chrono::steady_clock::now() >= until) return;
+    }
 }
 
 void RunTimers::half_second_tick()

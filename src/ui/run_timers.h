@@ -1,6 +1,7 @@
 #pragma once
-// The main window's three timers: the run timer (one step per tick), the
-// half-second timer and the board lights. A tick never runs inside another
+// The main window's three timers: the run timer (one step per tick, or a
+// slice of steps per frame at full speed), the half-second timer and the
+// board lights. A tick never runs inside another
 // tick or inside a command: whatever is busy is simply skipped.
 
 #include <QObject>
@@ -40,6 +41,7 @@ public:
 
 private:
     void run_tick();
+    void run_steps();
     void half_second_tick();
     void lights_tick();
 

@@ -40,17 +40,20 @@ TEST_F(RunControl, MillisKeysChooseTheIncrement)
     EXPECT_EQ(sim.run.ClockIncrement, 10);
 }
 
-TEST_F(RunControl, RunToggleWithZeroDelayRunsAtTwoMilliseconds)
+TEST_F(RunControl, RunToggleWithZeroDelayRunsAtFullSpeed)
 {
     sim.run.AutoStep = 0;
     toggle_run(sim);
     EXPECT_TRUE(sim.run.Running);
     EXPECT_TRUE(sim.run.timer_enabled);
-    EXPECT_EQ(sim.run.AutoStep, 2);
-    EXPECT_EQ(sim.run.timer_interval, 2);
-    EXPECT_TRUE(sim.lines.FollowLine);
+    EXPECT_EQ(sim.run.timer_interval, 0);
+    EXPECT_FALSE(sim.lines.FollowLine);
     toggle_run(sim);
     EXPECT_FALSE(sim.run.timer_enabled);
+
+    sim.run.AutoStep = -3;
+    toggle_run(sim);
+    EXPECT_EQ(sim.run.timer_interval, 2);
 }
 
 TEST_F(RunControl, FastestRunStopsFollowingTheLine)

@@ -162,6 +162,37 @@ private Q_SLOTS:
         QVERIFY(!window.actions().run->isChecked());
     }
 
+    void full_speed_runs_slices_of_steps_and_still_halts_exactly()
+    {
+        HeadlessHost host;
+        Simulator sim(host);
+        MainWindow window(sim, nullptr, no_settings());
+        window.show();
+        window.load_sketch(test_support::fixture("counting"));
+        sim.run.AutoStep = 0;
+        int ticks = 0;
+        const auto after_tick = window.timers().after_run_tick;
+        window.timers().after_run_tick = [&] {
+            ++ticks;
+            after_tick();
+        };
+        QTest::keyClick(&window, Qt::Key_F9);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
+        // Many steps per frame, and F9 still reaches the window between slices.
+        QTest::keyClick(&window, Qt::Key_F9);
+        QVERIFY(!sim.run.Running);
+        QVERIFY(!window.timers().run_timer().isActive());
+        QVERIFY2(sim.run.SimMicros > 20 * ticks, qPrintable(QString("%1 us in %2 ticks").arg(sim.run.SimMicros).arg(ticks)));
+
+        // A breakpoint in the middle of a slice stops on its own line.
+        const int target = line_of(sim, 1, "passes++;");
+        window.toggle_breakpoint(target);
+        QTest::keyClick(&window, Qt::Key_F9);
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.run.Running, 20000);
+        QCOMPARE(sim.lines.CurrentLine, target);
+        QVERIFY(!window.timers().run_timer().isActive());
+    }
+
     void a_tick_never_runs_inside_a_command()
     {
         HeadlessHost host;
