@@ -4,6 +4,7 @@
 #include "app/cli_eeprom.h"
 #include "app/cli_inputs.h"
 #include "app/cli_pane_output.h"
+#include "app/cli_text_watch.h"
 #include "board/board_keys.h"
 #include "engine/headless_host.h"
 #include "engine/headless_run.h"
@@ -72,6 +73,23 @@ bool start_trace(Simulator& sim, const std::string& file, std::FILE* err)
     return true;
 }
 
+// Says which watched text decided the run; false when the run failed by them.
+bool watched_texts_pass(const std::optional<TextWatch>& expected, const std::optional<TextWatch>& failure,
+                        std::FILE* err)
+{
+    if (failure && failure->seen()) {
+        std::fprintf(err, "pinwright-cli: the failure text appeared: %s\n", failure->text().c_str());
+        return false;
+    }
+    if (!expected) return true;
+    if (expected->seen()) {
+        std::fprintf(err, "pinwright-cli: the expected text appeared: %s\n", expected->text().c_str());
+        return true;
+    }
+    std::fprintf(err, "pinwright-cli: the run ended without the expected text: %s\n", expected->text().c_str());
+    return false;
+}
+
 }  // namespace
 
 int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
@@ -82,6 +100,7 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     // Skipped errors do not stop the run, but each is still told, as it happens.
     host.on_skipped_error = [err](const ErrorDialogContent& error) { print_error(error, err); };
     if (!options.trace_file.empty() && !start_trace(sim, options.trace_file, err)) return kExitUsage;
+    if (options.clock_start) host.clock_start_seconds = *options.clock_start;
     // Chosen before the sketch loads, as the desktop's "-b=" option is.
     sim.board.DefinitionFolder = options.board_folder;
     apply_command_line_board(sim, options.board);
@@ -105,6 +124,16 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
         sim.on_serial_byte([&stream](int member, unsigned char byte) {
             if (member == 0) stream.put(byte);
         });
+    std::optional<TextWatch> expected;
+    std::optional<TextWatch> failure;
+    if (options.expect_text) expected.emplace(*options.expect_text);
+    if (options.fail_text) failure.emplace(*options.fail_text);
+    if (expected || failure)
+        sim.on_serial_byte([&expected, &failure](int member, unsigned char byte) {
+            if (member != 0) return;
+            if (expected) expected->put(byte);
+            if (failure) failure->put(byte);
+        });
     RunOutcome outcome;
     const auto started = std::chrono::steady_clock::now();
     if (host.errors.empty()) {
@@ -115,6 +144,8 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
             hold_pin_levels(sim, options.pins);
             if (options.all_panes) panes.flush_complete_lines();
         };
+        if (expected || failure)
+            budget.stop_when = [&] { return (expected && expected->seen()) || (failure && failure->seen()); };
         outcome = run_headless(sim, budget);
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
@@ -126,7 +157,7 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     if (!options.eeprom_file.empty() && !save_eeprom_file(sim, options.eeprom_file, err)) return kExitUsage;
     if (!outputs_written(sim, options, out, err)) return kExitOutput;
     const bool failed = !host.errors.empty() || host.skipped_errors > 0 || sim.board.definition_errors > 0;
-    return failed ? kExitSketchError : kExitOk;
+    return (!watched_texts_pass(expected, failure, err) || failed) ? kExitSketchError : kExitOk;
 }
 
 }  // namespace pinwright::cli

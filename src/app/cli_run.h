@@ -38,6 +38,9 @@ struct RunOptions {
     std::string trace_file;
     std::string eeprom_file;        // "--eeprom": Intel HEX loaded before the run, saved after it
     bool stats = false;
+    std::optional<std::string> expect_text;  // "--expect-text": success as soon as Serial shows it
+    std::optional<std::string> fail_text;    // "--fail-text": failure as soon as Serial shows it
+    std::optional<long long> clock_start;    // "--time": the Time library's clock at reset
 };
 
 // Declares the options of the "run" command on `run`; parsing fills `options`.

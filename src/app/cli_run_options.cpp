@@ -125,6 +125,23 @@ void add_run_options(CLI::App& run, RunOptions& options)
         ->take_all();
     run.add_flag("--stats", options.stats,
                  "print steps, simulated time, wall time and steps per second to standard error");
+    const CLI::Validator some_text(
+        [](const std::string& text) { return text.empty() ? "needs a text" : ""; }, "");
+    run.add_option_function<std::string>(
+           "--expect-text", [&options](const std::string& text) { options.expect_text = text; },
+           "stop with exit 0 as soon as Serial's output contains TEXT; exit 1 when the run ends without it")
+        ->check(some_text)
+        ->type_name("TEXT");
+    run.add_option_function<std::string>(
+           "--fail-text", [&options](const std::string& text) { options.fail_text = text; },
+           "stop with exit 1 as soon as Serial's output contains TEXT")
+        ->check(some_text)
+        ->type_name("TEXT");
+    run.add_option_function<long long>(
+           "--time", [&options](long long seconds) { options.clock_start = seconds; },
+           "the Time library's clock starts at EPOCH seconds since 1970 (default 946684800, 2000-01-01 00:00:00)")
+        ->check(whole_number)
+        ->type_name("EPOCH");
 }
 
 }  // namespace pinwright::cli

@@ -2,6 +2,7 @@
 
 #include "board/pin_levels.h"
 #include "engine/simulator.h"
+#include "runtime/interrupt_table.h"
 
 #include <string>
 
@@ -45,7 +46,7 @@ int click_indicator(Simulator& sim, IndicatorKind kind, int element)
 {
     const int pin = pin_of_indicator(sim, kind, element);
     if (pin < 0) return -1;
-    set_pin_level(sim, pin, !sim.pins.is_high(pin));
+    set_input_pin_level(sim, pin, !sim.pins.is_high(pin));
     return kind == IndicatorKind::Digital ? pin : -1;
 }
 

@@ -29,9 +29,10 @@ enum class IndicatorKind { Digital, Analog };
 // current board, or -1 when the element belongs to no pin.
 int pin_of_indicator(const Simulator& sim, IndicatorKind kind, int element);
 
-// A click on an indicator toggles its pin's level. Returns the pin of a
-// digital indicator, whose attached interrupts and then the breakpoints the
-// caller tests next; -1 after an analog indicator or an element of no pin.
+// A click on an indicator toggles its pin's level, as a level driven from
+// outside (attached interrupts are requested). Returns the pin of a digital
+// indicator, whose breakpoints the caller tests next; -1 after an analog
+// indicator or an element of no pin.
 int click_indicator(Simulator& sim, IndicatorKind kind, int element);
 
 // A press on the board picture or area at board-area coordinates: the fourth

@@ -7,6 +7,7 @@
 
 #include "engine/call_function.h"
 #include "engine/error_report.h"
+#include "engine/interrupt_entry.h"
 #include "engine/run_control.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
@@ -62,6 +63,7 @@ void restart_loop(Simulator& sim)
     }
     // The locals of the pass just ended go with it.
     while (blocks.BlockLevel > 0) leave_level(sim);
+    loop_pass_ended(sim);
     if (contains(get_line(sim), "{")) {
         raise_level(sim);
         start_loop_body(sim);

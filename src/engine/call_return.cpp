@@ -7,6 +7,7 @@
 #include "engine/call_internal.h"
 #include "engine/control_flow.h"
 #include "engine/control_flow_internal.h"
+#include "engine/interrupt_entry.h"
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
 #include "evaluation/text_scanners.h"
@@ -56,8 +57,7 @@ void return_to_caller(Simulator& sim)
     blocks.BlockStartLine[caller] = calls.SavedBlockStartLine[caller];
     if (caller + 1 < kLevelCount) calls.MethodContext[caller + 1].clear();
     show_function_box(sim);
-    // A returning function ends any input event in progress.
-    sim.input_event.EventBusy = 0;
+    routine_returned(sim, caller);
     // A constructor's or an interrupt's return already keeps the position (loop_back).
     if (trim(get_line(sim)) == "}") blocks.PositionSet = true;
     // Statements of a one-line body that waited for the call go on from here.

@@ -3,6 +3,7 @@
 // answers every dialog as cancelled (the error dialog as closed).
 
 #include "engine/host.h"
+#include "runtime/time_library.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,7 @@ public:
     void refresh() override;
     void open_document(const std::string& path) override;
     void note_skipped_error(const ErrorDialogContent& content) override;
+    std::int64_t clock_start() override { return clock_start_seconds; }
 
     std::vector<ErrorDialogContent> errors;
     std::vector<std::string> messages;
@@ -45,6 +47,8 @@ public:
     ErrorDialogChoice error_choice = ErrorDialogChoice::Close;
     Answer answer = Answer::Cancel;
     std::string file_to_pick;
+    // A fixed start, so that two runs print the same times.
+    std::int64_t clock_start_seconds = kDefaultClockStart;
 };
 
 }  // namespace pinwright

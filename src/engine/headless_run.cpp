@@ -20,6 +20,7 @@ RunOutcome run_headless(Simulator& sim, const RunBudget& budget)
         run_tick(sim);
         ++outcome.ticks;
         if (budget.after_step) budget.after_step();
+        if (budget.stop_when && budget.stop_when()) return {RunEnd::Condition, outcome.ticks};
     }
 }
 

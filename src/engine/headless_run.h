@@ -14,9 +14,11 @@ struct RunBudget {
     std::int64_t micros = -1;      // simulated time; -1 for no limit
     // Runs after every tick: the runner's output and held inputs.
     std::function<void()> after_step;
+    // Asked after every tick: true ends the run (a text the runner waits for).
+    std::function<bool()> stop_when;
 };
 
-enum class RunEnd { StepBudget, TimeBudget, Stopped, ExitRequested };
+enum class RunEnd { StepBudget, TimeBudget, Stopped, ExitRequested, Condition };
 
 struct RunOutcome {
     RunEnd end = RunEnd::StepBudget;

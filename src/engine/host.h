@@ -2,6 +2,7 @@
 // The front end as the interpreter sees it. The desktop program implements it
 // with Qt; the headless runner and the tests with HeadlessHost.
 
+#include <cstdint>
 #include <string>
 
 namespace pinwright {
@@ -43,6 +44,10 @@ public:
     virtual void open_document(const std::string& path) = 0;
     // An error met while errors are switched off: no dialog, the run goes on.
     virtual void note_skipped_error(const ErrorDialogContent&) {}
+    // Where the Time library's clock starts at each reset: seconds since
+    // 1970-01-01 00:00 of local time. The desktop gives its own clock; the
+    // core never reads one.
+    virtual std::int64_t clock_start() = 0;
 };
 
 }  // namespace pinwright

@@ -64,6 +64,14 @@ std::int64_t remainder_call(Simulator& sim, std::string_view statement, std::str
     return name == "mod" ? builtin_mod(sim, text) : builtin_fmod(sim, text);
 }
 
+bool has_single_colon(std::string_view text)
+{
+    for (std::size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 2)) {
+        if (at + 1 >= text.size() || text[at + 1] != ':') return true;
+    }
+    return false;
+}
+
 // Entries after this index bind more tightly than a conditional expression.
 constexpr int kLastAssignmentEntry = 12;
 constexpr int kConditionalEntry = 39;
@@ -119,8 +127,9 @@ std::int64_t apply_operator_patterns(Simulator& sim, std::string_view statement)
 {
     ValueRegisters& reg = sim.registers;
     reg.Declined = 1;
-    // A colon outside brackets is a label's, unless it belongs to c ? a : b.
-    const bool has_colon = statement.find(':') != std::string_view::npos;
+    // A colon outside brackets is a label's, unless it belongs to c ? a : b;
+    // the two of a scope ("FreqCounter::f_freq") are neither.
+    const bool has_colon = has_single_colon(statement);
     const bool conditional = has_colon && colon_is_conditional(statement);
     if (has_colon && !conditional && find_outside(":", statement).position > 0) return 0;
     // A pattern whose first character the statement lacks cannot occur in it.

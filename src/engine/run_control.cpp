@@ -12,6 +12,7 @@
 #include "runtime/interrupt_table.h"
 #include "runtime/library_objects.h"
 #include "runtime/serial_objects.h"
+#include "runtime/time_library.h"
 #include "source/string_pool.h"
 
 #include <chrono>
@@ -27,7 +28,7 @@ void clear_run(Simulator& sim)
     run.ClockIncrement = kDefaultClockIncrement;
     sim.board.readResolutionBits = 10;
     sim.board.writeResolutionBits = 8;
-    sim.timers.timers[0] = InterruptTimer{};  // timers 2 and 3 keep theirs
+    sim.timers = TimerTable{};
     stop_running(sim);
     run.RunPause = 0;
     run.SimMicros = 0;
@@ -97,6 +98,7 @@ void reset_all(Simulator& sim)
     sim.blocks.BlockLevel = 1;
     sim.pool.clear_counts();
     reset_interrupts(sim);
+    reset_sketch_time(sim);
     reset_serial_ports(sim);
     HideAllPins(sim);
     clear_string_texts(sim);

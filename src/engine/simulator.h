@@ -27,6 +27,7 @@
 #include "runtime/interrupt_table.h"
 #include "runtime/library_objects.h"
 #include "runtime/serial_state.h"
+#include "runtime/time_library.h"
 #include "source/program_lines.h"
 #include "source/statement_splitter.h"
 #include "source/string_pool.h"
@@ -96,6 +97,9 @@ public:
     // Serial objects, their panes and options; the input event they feed
     SerialState serial;
     InputEvent input_event;
+
+    // The Time library's clock
+    SketchTime sketch_time;
 
     // The interpreter's working folder: relative file names resolve against it.
     std::string current_folder;

@@ -6,9 +6,9 @@
 #include "engine/control_flow.h"
 #include "engine/control_flow_internal.h"
 #include "engine/error_report.h"
+#include "engine/interrupt_entry.h"
 #include "engine/simulator.h"
 #include "engine/trace_log.h"
-#include "runtime/serial_objects.h"
 #include "source/sketch_loading.h"
 #include "source/statement_splitter.h"
 
@@ -105,8 +105,7 @@ void step_once(Simulator& sim)
         FindNextLine(sim);
         return;
     }
-    if (input_event_check(sim)) return;
-    // Timer interrupts are entered here once they exist.
+    if (enter_due_routine(sim)) return;
     if (const WaitStep wait = continue_wait(sim); wait != WaitStep::NoWait) {
         ++sim.run.SimMicros;
         if (wait == WaitStep::Ended) advance_position(sim);

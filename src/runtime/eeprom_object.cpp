@@ -12,6 +12,7 @@
 #include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
+#include "runtime/library_objects.h"
 #include "runtime/library_requirements.h"
 
 #include <array>
@@ -242,17 +243,9 @@ constexpr std::array<MethodEntry, 6> kMethods = {{
     {".length", 0, length},
 }};
 
-// ".write(0, 5)": a call of its own, the bracket after the method closing at the end.
-bool plain_call(const std::string& rest)
-{
-    const std::size_t open = rest.find('(');
-    if (open == std::string::npos || rest.back() != ')') return false;
-    return open + static_cast<std::size_t>(match_paren(std::string_view(rest).substr(open))) == rest.size();
-}
-
 std::int64_t method_call(Simulator& sim, const std::string& rest)
 {
-    if (!plain_call(rest)) return decline(sim);
+    if (!plain_method_call(rest)) return decline(sim);
     if (!library_included(sim, RequiredLibrary::EEPROM)) return 0;
     const ArgSplit call = split_call(rest);
     const std::string method = trim(call.head);
@@ -315,8 +308,7 @@ std::int64_t indexed_cell(Simulator& sim, const std::string& rest)
 
 std::int64_t eeprom_object(Simulator& sim, std::string_view text, int)
 {
-    std::string rest = trim(text);
-    if (!rest.empty() && rest.back() == ';') rest = trim(std::string_view(rest).substr(0, rest.size() - 1));
+    const std::string rest = method_text(text);
     if (rest.starts_with("[")) return indexed_cell(sim, rest);
     if (rest.starts_with(".")) return method_call(sim, rest);
     return decline(sim);

@@ -3,6 +3,8 @@
 // the Input / Output window values the pin built-ins read (pulse slider,
 // shiftIn box), plus the last tone asked for, which has no sound to go to.
 
+#include "board/pin_table.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -39,9 +41,18 @@ struct InterruptState {
     int InterruptsEnabled = 1;
     int SleepMode = kAwake;
 
-    // The pin changes seen by the interrupt test, for the routine entry to come.
-    int last_tested_pin = -1;
-    int tested_count = 0;
+    // Each pin's level as the interrupt test last saw it: edges are judged against it.
+    std::array<bool, kPinCount> seen_high{};
+    // Interrupts whose condition held and whose routine has not been entered
+    // yet: one flag per number, as the board latches one request per line.
+    std::array<bool, kInterruptTableSize> pending{};
+    int pending_count = 0;
+    // The block level an interrupt routine (pin or timer) was entered from,
+    // -1 when none runs: while one runs the others wait, as on the board.
+    int routine_caller_level = -1;
+    // A routine has just returned: one statement of the interrupted code runs
+    // before the next routine is entered.
+    bool routine_returned = false;
 
     // Input / Output window values the pulse and shift built-ins read.
     int pulse_position = 1000;
@@ -60,9 +71,19 @@ int last_interrupt_number(const Simulator& sim);
 void attach_interrupt_entry(Simulator& sim, int number, std::string_view routine, std::string_view mode);
 void free_interrupt_entry(Simulator& sim, int number);
 
-// Runs after every change of a pin's mode or level. For now it records the
-// change only; entering the attached routine arrives with the interrupt
-// engine, which owns calling sketch functions between statements.
+// Runs after every change of a pin's mode or level: an interrupt attached to
+// the pin whose edge rule the change meets (RISING LOW to HIGH, FALLING HIGH
+// to LOW, CHANGE either, LOW a fall to LOW) is requested; the step enters its
+// routine after the statement in progress.
 void interrupt_test(Simulator& sim, int pin);
+
+// A level driven onto a pin from outside the sketch (the runner's --pin, a
+// stimulus, a click on an indicator): recorded, then tested for interrupts.
+// The one entry point for pin changes that do not come from the sketch.
+void set_input_pin_level(Simulator& sim, int pin, bool high);
+
+// Takes the lowest requested interrupt's routine name off the requests; empty
+// when none waits.
+std::string take_pending_interrupt(Simulator& sim);
 
 }  // namespace pinwright

@@ -26,7 +26,10 @@ std::int64_t builtin_attachInterrupt(Simulator& sim, std::string_view text)
                               std::to_string(number));
         return -1;
     }
-    attach_interrupt_entry(sim, static_cast<int>(number), call.args[1], call.args[2]);
+    // "&isr" names the same routine as "isr".
+    std::string routine = trim(call.args[1]);
+    if (routine.starts_with('&')) routine = trim(std::string_view(routine).substr(1));
+    attach_interrupt_entry(sim, static_cast<int>(number), routine, trim(call.args[2]));
     return -1;
 }
 
@@ -38,8 +41,11 @@ std::int64_t builtin_detachInterrupt(Simulator& sim, std::string_view text)
         return -1;
     }
     const std::int64_t number = evaluate_argument(sim, call.args[0]);
-    if (number != 0 && number != 1) {
-        report_error(sim, "Sketch Error - detachInterrupt pin must be 0 or 1 not " + std::to_string(number));
+    const int last = last_interrupt_number(sim);
+    if (number < 0 || number > last) {
+        // The Uno's two lines keep the short wording.
+        const std::string range = last == 1 ? "0 or 1" : "0-" + std::to_string(last);
+        report_error(sim, "Sketch Error - detachInterrupt pin must be " + range + " not " + std::to_string(number));
         return -1;
     }
     free_interrupt_entry(sim, static_cast<int>(number));

@@ -4,6 +4,7 @@
 #include "runtime/library_objects.h"
 
 #include "engine/simulator.h"
+#include "evaluation/text_scanners.h"
 #include "runtime/name_tables.h"
 
 namespace pinwright {
@@ -54,6 +55,20 @@ int library_object_in_use(const Simulator& sim, std::string_view name, bool& fou
     }
     found = false;
     return 0;
+}
+
+std::string method_text(std::string_view rest)
+{
+    std::string text = trim(rest);
+    if (!text.empty() && text.back() == ';') text = trim(std::string_view(text).substr(0, text.size() - 1));
+    return text;
+}
+
+bool plain_method_call(std::string_view rest)
+{
+    const std::size_t open = rest.find('(');
+    if (open == std::string_view::npos || rest.empty() || rest.back() != ')') return false;
+    return open + static_cast<std::size_t>(match_paren(rest.substr(open))) == rest.size();
 }
 
 }  // namespace pinwright

@@ -36,6 +36,13 @@ struct LibraryObjectState {
 // The hard reset's part: every slot gets its reset name back and leaves use.
 void reset_library_objects(Simulator& sim);
 
+// The text after an object's name, trimmed, without one trailing ";".
+std::string method_text(std::string_view rest);
+
+// ".write(0, 5)": a method call of its own, the bracket after the method
+// closing at the end of the text.
+bool plain_method_call(std::string_view rest);
+
 // A constructor's part: the declared name goes into the slot, which is in use.
 void claim_library_object(Simulator& sim, int slot, std::string_view name);
 

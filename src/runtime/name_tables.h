@@ -13,8 +13,11 @@
 #include "runtime/library_objects.h"
 #include "runtime/library_requirements.h"
 #include "runtime/math_builtins.h"
+#include "runtime/pane_libraries.h"
 #include "runtime/serial_objects.h"
 #include "runtime/string_class.h"
+#include "runtime/time_library.h"
+#include "runtime/timer_objects.h"
 
 #include <array>
 #include <string_view>
@@ -56,7 +59,7 @@ inline constexpr std::array<LibraryObjectEntry, kLibraryObjectSlots> LibraryObje
     {"Serial", "Serial", 0, RequiredLibrary::None, serial_object},
     {"SPI", "SPI", 0, RequiredLibrary::SPI},
     {"EEPROM", "EEPROM", 0, RequiredLibrary::EEPROM, eeprom_object},
-    {"Firmata", "Firmata", 0, RequiredLibrary::Firmata},
+    {"Firmata", "Firmata", 0, RequiredLibrary::Firmata, firmata_object},
     {"SD", "SD"},
     {"softser_obj", "softser_obj", 4, RequiredLibrary::SoftwareSerial, serial_object},
     {"softser_obj2", "softser_obj2", 5, RequiredLibrary::None, serial_object},
@@ -75,8 +78,8 @@ inline constexpr std::array<LibraryObjectEntry, kLibraryObjectSlots> LibraryObje
     {"File_Obj3", "File_Obj3x", 3},
     {"File_Obj4", "File_Obj4x", 4},
     {"File_Obj5", "File_Obj5x", 5},
-    {"Mouse", "Mouse"},
-    {"Keyboard", "Keyboard"},
+    {"Mouse", "Mouse", 0, RequiredLibrary::None, mouse_object},
+    {"Keyboard", "Keyboard", 0, RequiredLibrary::None, keyboard_object},
     {"servo_object", "servo_objectx", 1},
     {"servo_object2", "servo_object2x", 2},
     {"servo_object3", "servo_object3x", 3},
@@ -106,9 +109,9 @@ inline constexpr std::array<LibraryObjectEntry, kLibraryObjectSlots> LibraryObje
     {"WiFi", "WiFi"},
     {"WiFiServer", "WiFiServer_obj"},
     {"WifiClient", "WifiClient_obj"},
-    {"Timer1", "Timer1", 1, RequiredLibrary::TimerOne},
-    {"Timer2", "Timer2", 2, RequiredLibrary::TimerTwo},
-    {"Timer3", "Timer3", 3, RequiredLibrary::TimerThree},
+    {"Timer1", "Timer1", 1, RequiredLibrary::TimerOne, timer_object},
+    {"Timer2", "Timer2", 2, RequiredLibrary::TimerTwo, timer_object},
+    {"Timer3", "Timer3", 3, RequiredLibrary::TimerThree, timer_object},
     {"TFT", "TFT_obj"},
 }};
 
@@ -170,18 +173,18 @@ inline constexpr std::array<BuiltinEntry, 85> ValueFunctions = {{
     {"shiftOut", builtin_shiftOut},
     {"shiftIn", builtin_shiftIn},
     {"analogReference", builtin_analogReference},
-    {"hour", nullptr, RequiredLibrary::Time},
-    {"minute", nullptr, RequiredLibrary::Time},
-    {"second", nullptr, RequiredLibrary::Time},
-    {"day", nullptr, RequiredLibrary::Time},
-    {"weekday", nullptr, RequiredLibrary::Time},
-    {"month", nullptr, RequiredLibrary::Time},
-    {"year", nullptr, RequiredLibrary::Time},
-    {"hourFormat12", nullptr, RequiredLibrary::Time},
-    {"isAM", nullptr, RequiredLibrary::Time},
-    {"isPM", nullptr, RequiredLibrary::Time},
-    {"now", nullptr, RequiredLibrary::Time},
-    {"setTime", nullptr, RequiredLibrary::Time},
+    {"hour", builtin_hour, RequiredLibrary::Time},
+    {"minute", builtin_minute, RequiredLibrary::Time},
+    {"second", builtin_second, RequiredLibrary::Time},
+    {"day", builtin_day, RequiredLibrary::Time},
+    {"weekday", builtin_weekday, RequiredLibrary::Time},
+    {"month", builtin_month, RequiredLibrary::Time},
+    {"year", builtin_year, RequiredLibrary::Time},
+    {"hourFormat12", builtin_hourFormat12, RequiredLibrary::Time},
+    {"isAM", builtin_isAM, RequiredLibrary::Time},
+    {"isPM", builtin_isPM, RequiredLibrary::Time},
+    {"now", builtin_now, RequiredLibrary::Time},
+    {"setTime", builtin_setTime, RequiredLibrary::Time},
     {"min", builtin_min},
     {"max", builtin_max},
     {"abs", builtin_abs},
@@ -206,7 +209,7 @@ inline constexpr std::array<BuiltinEntry, 85> ValueFunctions = {{
     {"dtostrf", builtin_dtostrf},
     {"strtok", builtin_strtok},
     {"word", builtin_word},
-    {"setSyncProvider", nullptr, RequiredLibrary::Time},
+    {"setSyncProvider", builtin_setSyncProvider, RequiredLibrary::Time},
     {"digitalPinToPort", builtin_digitalPinToPort},
     {"digitalPinToInterrupt", builtin_digitalPinToInterrupt},
     {"floor", builtin_floor},
@@ -226,8 +229,8 @@ inline constexpr std::array<BuiltinEntry, 85> ValueFunctions = {{
 }};
 
 inline constexpr std::array<BuiltinEntry, 49> OtherBuiltins = {{
-    {"FreqCounter::", nullptr, RequiredLibrary::FreqCounter, EntryForm::Word},
-    {"adjustTime", nullptr, RequiredLibrary::Time},
+    {"FreqCounter::", builtin_FreqCounter, RequiredLibrary::FreqCounter, EntryForm::Word},
+    {"adjustTime", builtin_adjustTime, RequiredLibrary::Time},
     {"IS_PIN_DIGITAL", builtin_IS_PIN_DIGITAL},
     {"PIN_TO_DIGITAL", builtin_PIN_TO_DIGITAL},
     {"square", builtin_square},

@@ -29,8 +29,4 @@ void reset_serial_ports(Simulator& sim);
 // stands for a comma); Serial's input box takes it too when Serial has a pane.
 void set_serial_input_option(Simulator& sim, std::string_view text);
 
-// The step's input-event check: enters the event routine when input waits.
-// True when it did, and the step ends there.
-bool input_event_check(Simulator& sim);
-
 }  // namespace pinwright

@@ -39,6 +39,7 @@ void reset_serial_ports(Simulator& sim)
 {
     SerialState& serial = sim.serial;
     serial.PortPaneOfSerial.fill(-1);
+    serial.KeyboardPane = -1;
     serial.SerialBaud = 0;
     serial.SoftwareSerialCount = 0;
     ClearPorts(sim);

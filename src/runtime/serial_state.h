@@ -24,15 +24,22 @@ struct SerialState {
     int SoftwareSerialCount = 0;                       // declarations since reset
     std::string SerialIndata;                          // option "Serial InData": begin's input text
     bool TraceSerial = false;                          // option "Serial.Write" under "Trace On"
+    int KeyboardPane = -1;                             // Keyboard types into a pane as a port prints
 };
 
-// The sketch's receive handler, entered between statements while input waits
-// in the event pane's input box and no event runs.
+// Input events. A library's receive or request handler (EventName, none
+// after reset) is entered between statements while input waits in its box
+// and no event runs. The serial events run after a pass of loop(), as on the
+// board.
 struct InputEvent {
-    std::string EventName = "serialEvent";
-    int EventInput = 0;  // the pane whose input box is watched
-    int EventPane = 0;   // the pane that must be shown
-    int EventBusy = 0;   // an event routine runs; its return clears it
+    std::string EventName;
+    int EventInput = 0;   // the pane whose input box is watched
+    int EventPane = 0;    // the pane that must be shown
+    int EventBusy = 0;    // an event routine runs; its own return clears it
+    int EventLevel = -1;  // the level the running event routine was entered from
+
+    bool LoopPassEnded = false;  // loop() has ended a pass: serial events are looked at
+    int NextSerialEvent = 0;     // the serial port looked at next (Serial, Serial1 ..)
 };
 
 }  // namespace pinwright

@@ -4,6 +4,7 @@
 
 #include "ui/main_window.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -76,6 +77,13 @@ void QtHost::refresh()
 void QtHost::open_document(const std::string& path)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+std::int64_t QtHost::clock_start()
+{
+    // The computer's local date and time, counted as if it were UTC.
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toSecsSinceEpoch() + now.offsetFromUtc();
 }
 
 }  // namespace pinwright::ui

@@ -23,6 +23,7 @@ public:
     void set_title(const std::string& title) override;
     void refresh() override;
     void open_document(const std::string& path) override;
+    std::int64_t clock_start() override;
 
 private:
     QWidget* parent() const;

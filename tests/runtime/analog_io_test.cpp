@@ -64,7 +64,8 @@ TEST_F(AnalogIoTest, AnalogWriteShowsValueTextAndShade)
         set_pin_shade(sim, 10, c.shade);
         EXPECT_EQ(pin(9).colour, pin(10).colour) << c.value;
     }
-    EXPECT_EQ(sim.interrupts.tested_count, 0);
+    // A shade is no edge: the interrupt test does not look at it.
+    EXPECT_FALSE(sim.interrupts.seen_high[9]);
 }
 
 TEST_F(AnalogIoTest, AnalogWriteInVoltsUsesTheWriteResolution)

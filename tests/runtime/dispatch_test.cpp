@@ -60,12 +60,15 @@ TEST_F(Dispatch, EverySlotIsReachableByItsName)
         const std::string name = sim.library_objects.slot(slot).name;
         const LibraryObjectHandler handler = LibraryObjectTable[static_cast<std::size_t>(slot - 1)].handler;
         const bool serial = handler == serial_object;
+        // Firmata, Keyboard and Mouse begin without a word.
+        const bool quiet = handler == firmata_object || handler == keyboard_object || handler == mouse_object;
         const std::string expected = serial                     ? kBeginFirst
                                      : handler == eeprom_object ? "Unknown EEPROM function: .begin"
+                                     : handler == timer_object  ? "Unknown " + name + " function: begin"
                                                                 : unsupported(name);
         host.errors.clear();
         EXPECT_TRUE(dispatch_library_object(sim, name + (serial ? ".flush()" : ".begin()"), result)) << name;
-        EXPECT_EQ(errors(), std::vector<std::string>{expected}) << "slot " << slot;
+        EXPECT_EQ(errors(), quiet ? std::vector<std::string>{} : std::vector<std::string>{expected}) << "slot " << slot;
         EXPECT_EQ(result, 0);
     }
 }
@@ -144,8 +147,7 @@ TEST_F(Dispatch, LibrariesMustBeIncludedFirst)
         include(c.header);
         host.errors.clear();
         EXPECT_TRUE(scan(c.statement)) << c.statement;
-        ASSERT_EQ(host.errors.size(), 1u);
-        EXPECT_NE(host.errors[0].message, c.message) << c.statement;
+        for (const auto& error : host.errors) EXPECT_NE(error.message, c.message) << c.statement;
     }
     // The second software port, LiquidCrystal and Servo need no header here.
     sim.includes.IncludedLibraries.reset();
@@ -153,7 +155,8 @@ TEST_F(Dispatch, LibrariesMustBeIncludedFirst)
     host.errors.clear();
     EXPECT_TRUE(dispatch_library_object(sim, "btSerial.begin(9600)", result));
     EXPECT_TRUE(host.errors.empty());
-    EXPECT_EQ(sim.serial.PortPaneOfSerial[5], 0);
+    // Pane 0 went to Serial with Firmata.begin.
+    EXPECT_EQ(sim.serial.PortPaneOfSerial[5], 1);
 }
 
 TEST_F(Dispatch, StatementWordsEndWhereANameEnds)
@@ -171,19 +174,18 @@ TEST_F(Dispatch, StatementWordsEndWhereANameEnds)
 TEST_F(Dispatch, ValueFunctionsSkipLongerNames)
 {
     include_everything();
-    const struct { const char* statement; const char* name; } cases[] = {
-        {"hour()", "hour"},
-        {"hourFormat12()", "hourFormat12"},
-        {"isAM ()", "isAM"},
-        {"now()", "now"},
-        {"setTime(0)", "setTime"},
+    const struct { const char* statement; std::int64_t value; } cases[] = {
+        {"setTime(0)", 0},
+        {"hour()", 0},
+        {"hourFormat12()", 12},
+        {"isAM ()", 1},
+        {"now()", 0},
     };
     for (const auto& c : cases) {
-        host.errors.clear();
         EXPECT_TRUE(dispatch_value_function(sim, c.statement, result)) << c.statement;
-        EXPECT_EQ(errors(), std::vector<std::string>{unsupported(c.name)}) << c.statement;
+        EXPECT_EQ(result, c.value) << c.statement;
     }
-    host.errors.clear();
+    EXPECT_TRUE(host.errors.empty());
     // String and toInt have their handlers.
     EXPECT_TRUE(dispatch_value_function(sim, "String(42)", result));
     EXPECT_EQ(sim.registers.TextResult, "42");
@@ -220,8 +222,10 @@ TEST_F(Dispatch, OtherBuiltinsStopAtTheFirstNameWithoutACall)
     EXPECT_TRUE(host.errors.empty());
     // FreqCounter:: needs no bracket after it.
     include("<FreqCounter.h>");
-    EXPECT_TRUE(dispatch_other_builtin(sim, "FreqCounter::f_ready", result));
-    EXPECT_EQ(errors(), std::vector<std::string>{unsupported("FreqCounter::")});
+    sim.interrupts.shift_in_text = "250";
+    EXPECT_TRUE(dispatch_other_builtin(sim, "FreqCounter::f_freq", result));
+    EXPECT_EQ(result, 250);
+    EXPECT_TRUE(host.errors.empty());
 }
 
 TEST_F(Dispatch, EveryEntryWithoutAHandlerSaysSo)

@@ -2,6 +2,7 @@
 
 #include "board/pin_levels.h"
 #include "evaluation/evaluator.h"
+#include "runtime/interrupt_table.h"
 #include "runtime/io_builtins.h"
 #include "source/string_pool.h"
 
@@ -14,15 +15,17 @@ struct DigitalIoTest : IoFixture {};
 
 TEST_F(DigitalIoTest, PinModeSetsModeAndCaptionAndRunsTheInterruptTest)
 {
+    builtin_attachInterrupt(sim, "(0, isr, CHANGE)");
     builtin_pinMode(sim, "(13, OUTPUT)");
     EXPECT_EQ(pin(13).mode, PinMode::Output);
     EXPECT_EQ(pin(13).caption, "13");
-    EXPECT_EQ(sim.interrupts.last_tested_pin, 13);
-    EXPECT_EQ(sim.interrupts.tested_count, 1);
+    builtin_pinMode(sim, "(2, OUTPUT)");
+    EXPECT_EQ(sim.interrupts.pending_count, 0);
 
+    // The pull-up raises pin 2: an edge for its interrupt.
     builtin_pinMode(sim, "(2, INPUT_PULLUP); ignored");
     EXPECT_EQ(pin(2).mode, PinMode::InputPullup);
-    EXPECT_EQ(sim.interrupts.last_tested_pin, 2);
+    EXPECT_TRUE(sim.interrupts.pending[0]);
     EXPECT_TRUE(host.errors.empty());
 }
 
@@ -55,7 +58,7 @@ TEST_F(DigitalIoTest, PinModePastTheBoardReportsAndChangesNothing)
 {
     builtin_pinMode(sim, "(25, OUTPUT)");
     EXPECT_THAT(errors(), ElementsAre("Sketch Error - Pin number 25 is too large (max=19)"));
-    EXPECT_EQ(sim.interrupts.tested_count, 0);
+    EXPECT_FALSE(pin(25).indicator_shown);
 
     // Negative numbers name no pin: nothing changes and nothing breaks.
     builtin_pinMode(sim, "(-3, OUTPUT)");
@@ -72,7 +75,19 @@ TEST_F(DigitalIoTest, DigitalWriteLevelIsHighOnlyAboveZero)
         EXPECT_EQ(pin_is_high(sim, 13), c.high) << c.value;
     }
     EXPECT_TRUE(host.errors.empty());
-    EXPECT_EQ(sim.interrupts.tested_count, 1 + 6);
+}
+
+TEST_F(DigitalIoTest, DigitalWriteRequestsAnInterruptOnEachRealEdgeOnly)
+{
+    builtin_pinMode(sim, "(2, OUTPUT)");
+    builtin_attachInterrupt(sim, "(0, isr, CHANGE)");
+    int requests = 0;
+    for (const char* value : {"HIGH", "LOW", "2", "-5", "-1", "1", "1"}) {
+        builtin_digitalWrite(sim, std::string("(2, ") + value + ")");
+        if (!take_pending_interrupt(sim).empty()) ++requests;
+    }
+    EXPECT_EQ(requests, 5);
+    EXPECT_TRUE(host.errors.empty());
 }
 
 TEST_F(DigitalIoTest, DigitalWriteOfAModeNameAsksForPinMode)
@@ -93,7 +108,7 @@ TEST_F(DigitalIoTest, DigitalWritePastTheUnoSwitchesToTheMegaAndWrites)
     EXPECT_EQ(sim.board.kind, BoardKind::Mega75);
     EXPECT_EQ(errors().size(), 1u);
     EXPECT_TRUE(pin_is_high(sim, 30));
-    EXPECT_EQ(sim.interrupts.last_tested_pin, 30);
+    EXPECT_TRUE(sim.interrupts.seen_high[30]);  // the interrupt test saw the new level
 }
 
 TEST_F(DigitalIoTest, DigitalWritePastEvenTheMegaWritesNothing)

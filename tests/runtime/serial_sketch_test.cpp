@@ -77,28 +77,32 @@ const std::vector<std::string> kEventSketch = {
     "}",
 };
 
-TEST_F(SerialSketchTest, SerialEventRunsWhileInputWaitsAndTheInterruptedLineStillRuns)
+TEST_F(SerialSketchTest, SerialEventRunsOnceAfterEachPassOfLoopWhileInputWaits)
 {
     sim.serial.SerialIndata = "xy";
     load(kEventSketch);
     steps(1);  // Serial.begin: the input box now holds "xy"
     ASSERT_EQ(pane(0).input, "xy");
+    // Not during setup(), nor before the first pass of loop() has ended.
+    while (value("a") < 2 && host.errors.empty()) step_once(sim);
+    EXPECT_EQ(value("b"), 2);
+    EXPECT_EQ(value("events"), 0);
     const int level = sim.blocks.BlockLevel;
 
-    steps(1);  // the event is entered instead of "a = 1;"
-    EXPECT_EQ(sim.input_event.EventBusy, 1);
+    steps(1);  // loop()'s closing brace
+    steps(1);  // the event is entered before the next pass
     EXPECT_EQ(sim.blocks.BlockLevel, level + 1);
-    EXPECT_EQ(value("a"), 0);
-    EXPECT_EQ(pane(0).input, "xy");
+    EXPECT_EQ(value("a"), 2);
+    steps(3);
+    EXPECT_EQ(value("events"), 1);
+    EXPECT_EQ(value("last"), 'x');
 
     steps(40);
     EXPECT_EQ(first_error(), "");
     EXPECT_EQ(value("events"), 2);
     EXPECT_EQ(value("last"), 'y');
     EXPECT_TRUE(pane(0).input.empty());
-    EXPECT_EQ(sim.input_event.EventBusy, 0);
-    EXPECT_EQ(value("b"), 2);
-    EXPECT_GT(value("a"), 1);  // setup finished and loop() runs
+    EXPECT_GT(value("a"), 4);
 
     // Typing into the box enters the event again.
     pane(0).input = "z";
@@ -160,7 +164,7 @@ TEST_F(SerialSketchTest, ARequestHandlerEmptiesTheBoxAndRunsOnce)
     EXPECT_EQ(sim.input_event.EventBusy, 0);
 }
 
-TEST_F(SerialSketchTest, NoEventWithoutTheRoutineOrWhileThePaneIsHidden)
+TEST_F(SerialSketchTest, NoEventWithoutTheRoutineOrWithoutInput)
 {
     sim.serial.SerialIndata = kDefaultSerialIndata;  // input waits from begin on
     load({
@@ -177,9 +181,42 @@ TEST_F(SerialSketchTest, NoEventWithoutTheRoutineOrWhileThePaneIsHidden)
     EXPECT_EQ(pane(0).input, "Serial1 Input data 12,34,56\\n");
     EXPECT_EQ(sim.input_event.EventBusy, 0);
 
+    sim.serial.SerialIndata.clear();
     load(kEventSketch);
-    pane(0).input = "waiting";  // the box keeps its text, but reset hid the pane
-    EXPECT_FALSE(input_event_check(sim));
+    pane(0).input = "waiting";  // the box keeps its text, but Serial.begin empties it
+    steps(40);
+    EXPECT_EQ(first_error(), "");
+    EXPECT_GT(value("a"), 3);
+    EXPECT_EQ(value("events"), 0);
+}
+
+TEST_F(SerialSketchTest, AnEventStaysBusyWhileFunctionsItCallsReturn)
+{
+    load({
+        "int entered = 0;",
+        "int helped = 0;",
+        "void setup() {",
+        "  Serial.begin(9600);",
+        "}",
+        "void loop() {",
+        "}",
+        "void helper() {",
+        "  helped++;",
+        "}",
+        "void receiveEvent() {",
+        "  entered++;",
+        "  helper();",
+        "  helper();",
+        "  Serial.read();",
+        "}",
+    });
+    steps(1);
+    sim.input_event.EventName = "receiveEvent";
+    pane(0).input = "x";
+    steps(30);
+    EXPECT_EQ(first_error(), "");
+    EXPECT_EQ(value("entered"), 1);
+    EXPECT_EQ(value("helped"), 2);
     EXPECT_EQ(sim.input_event.EventBusy, 0);
 }
 
@@ -213,7 +250,7 @@ TEST_F(SerialSketchTest, ResetForgetsThePortsAndWatchesTheFirstPaneAgain)
         EXPECT_THAT(pane(k).lines, IsEmpty());
         EXPECT_EQ(pane(k).caption, "Port" + std::to_string(k + 1));
     }
-    EXPECT_EQ(sim.input_event.EventName, "serialEvent");
+    EXPECT_EQ(sim.input_event.EventName, "");
     EXPECT_EQ(sim.input_event.EventPane, 0);
     EXPECT_EQ(sim.input_event.EventInput, 0);
     // The scan declared the software port again.
