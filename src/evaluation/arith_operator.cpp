@@ -13,6 +13,7 @@
 #include "evaluation/number_format.h"
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "evaluation/typed_stores.h"
 
 #include <algorithm>
@@ -74,16 +75,16 @@ bool ends_in_operator(std::string_view left)
 }
 
 // The last occurrence that is a binary operator; nothing when every one
-// follows another operator (a * -b is left to the "*" pattern).
+// follows another operator (a * -b is left to the "*" pattern). The texts
+// are looked at as views: only the chosen split is copied, so a long chain
+// of signs is one pass.
 std::optional<Pieces> choose_split(std::string_view text, const std::vector<Occurrence>& found)
 {
-    const Pieces last = pieces_at(text, found.back());
-    if (last.right.empty() || !starts_operand(last.right)) return std::nullopt;
-    if (!ends_in_operator(last.left)) return last;
-    for (std::size_t j = found.size() - 1; j-- > 0;) {
-        Pieces earlier = pieces_at(text, found[j]);
-        if (!ends_in_operator(earlier.left)) return earlier;
-    }
+    const Occurrence& last = found.back();
+    const std::string_view right = trim_view(text.substr(last.at + last.op.size()));
+    if (right.empty() || !starts_operand(right)) return std::nullopt;
+    for (std::size_t j = found.size(); j-- > 0;)
+        if (!ends_in_operator(trim_view(text.substr(0, found[j].at)))) return pieces_at(text, found[j]);
     return std::nullopt;
 }
 
