@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace pinwright {
 
@@ -395,23 +396,26 @@ std::string operand_text(const Operand& op)
 std::int64_t arith_operator(Simulator& sim, std::string_view statement, std::string_view op)
 {
     const std::string text = cut_at_semicolon(statement);
-    const std::vector<Occurrence> found = occurrences(op, text);
-    if (found.empty()) return decline(sim);
-    const int comma = text.find(',') == std::string::npos ? 0 : find_outside(",", text).position;
-    if (comma > 0 && static_cast<std::size_t>(comma - 1) < found.front().at) return decline(sim);
-
+    std::optional<Pieces> p;
+    {
+        // The occurrences go before the operands are evaluated: a long chain
+        // would otherwise keep a list of them at every level of its evaluation.
+        const std::vector<Occurrence> found = occurrences(op, text);
+        if (found.empty()) return decline(sim);
+        const int comma = text.find(',') == std::string::npos ? 0 : find_outside(",", text).position;
+        if (comma > 0 && static_cast<std::size_t>(comma - 1) < found.front().at) return decline(sim);
+        // The first "?" heads the conditional; its branches may hold more.
+        p = op == "?" ? std::optional<Pieces>(pieces_at(text, found.front())) : choose_split(text, found);
+    }
     std::int64_t result = 0;
     if (op == "?") {
-        // The first "?" heads the conditional; its branches may hold more.
-        const Pieces p = pieces_at(text, found.front());
-        if (p.right.empty()) return decline(sim);
-        result = conditional(sim, p.left, p.right);
+        if (p->right.empty()) return decline(sim);
+        result = conditional(sim, p->left, p->right);
     } else {
-        const std::optional<Pieces> p = choose_split(text, found);
         if (!p) return decline(sim);
         // "* p" with nothing before it is a dereference, not a product.
         if (p->left.empty() && p->op == "*" && text.find(' ') != std::string::npos) return decline(sim);
-        result = (p->left.empty() && p->op == "&") ? address_of(sim, p->right) : combine(sim, *p, text);
+        result = (p->left.empty() && p->op == "&") ? address_of(sim, p->right) : combine(sim, std::move(*p), text);
     }
     sim.registers.Declined = 0;
     return result;
