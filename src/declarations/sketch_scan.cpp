@@ -8,7 +8,7 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
-#include "source/program_lines.h"
+#include "source/line_capacity.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -103,6 +103,7 @@ bool record_function(Simulator& sim, int tab, HeaderTest& test)
 LineResult scan_one_line(Simulator& sim, int tab, int index, std::string& current_text)
 {
     LineResult result{index, false};
+    if (line_too_long(sim, sim.lines.tabs[tab].lines[static_cast<std::size_t>(index)])) return result;
     const std::string line = scan_line(sim, tab, index);
     current_text = line;
     if (line.empty()) return result;

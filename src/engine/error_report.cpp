@@ -3,6 +3,7 @@
 #include "board/board_definition.h"
 #include "engine/run_state.h"
 #include "engine/simulator.h"
+#include "source/line_capacity.h"
 #include "source/program_lines.h"
 #include "source/string_pool.h"
 
@@ -21,7 +22,9 @@ std::string error_position_text(const Simulator& sim)
     const Tab& tab = lines.current_tab();
     const int line = lines.CurrentLine;
     if (line < 0 || line >= static_cast<int>(tab.lines.size())) return "Past End";
-    const std::string& text = tab.lines[line];
+    std::string text = tab.lines[line];
+    // A line past the capacity is shown by its start.
+    if (text.size() > kMaxLineLength) text = text.substr(0, kShownLineLength) + "...";
     char head[64];
     if (lines.CurrentTab == 1) {
         std::snprintf(head, sizeof head, " Line %d:", line + 1);

@@ -100,9 +100,8 @@ Outcome declaration_stage(Simulator& sim, const std::string& s)
 
 // "a = 1; b = 2" given as one text: each statement in turn (see
 // run_statements for a statement that has to wait).
-Outcome two_statements(Simulator& sim, const std::string& s)
+Outcome two_statements(Simulator& sim, const std::string& s, std::size_t length)
 {
-    const std::size_t length = first_statement_length(s);
     if (length == s.size() && s.back() != ';') return std::nullopt;
     return run_statements(sim, s);
 }
@@ -111,13 +110,12 @@ Outcome two_statements(Simulator& sim, const std::string& s)
 // any stage can take the whole list as its own (a declaration, a library
 // call). Texts led by a case label or a do, or with a "{" before the end of
 // a first plain statement, are left to their handlers.
-Outcome statement_list(Simulator& sim, const std::string& s)
+Outcome statement_list(Simulator& sim, const std::string& s, std::size_t length)
 {
     static constexpr std::string_view kLabelWords[] = {"do", "case", "default"};
     static constexpr std::string_view kControlWords[] = {"if", "else", "for", "while", "switch"};
     for (const auto word : kLabelWords)
         if (starts_with_word(s, word)) return std::nullopt;
-    const std::size_t length = first_statement_length(s);
     if (trim(std::string_view(s).substr(length)).empty()) return std::nullopt;
     bool control = false;
     for (const auto word : kControlWords) control = control || starts_with_word(s, word);
@@ -152,10 +150,12 @@ Outcome middle_stages(Simulator& sim, std::string& s)
     if (run_queued_constructor(sim)) return 0;
     if (s.front() == '(') return leading_group(sim, s);
     if (s.front() == '{' && s.back() == '}') return execute_pooled(sim, std::string_view(s).substr(1, s.size() - 2));
-    if (const Outcome taken = statement_list(sim, s)) return taken;
+    // The first statement's length serves both list stages: s is the same text for both.
+    const std::size_t first_length = first_statement_length(s);
+    if (const Outcome taken = statement_list(sim, s, first_length)) return taken;
     if (const Outcome taken = declaration_stage(sim, s)) return taken;
     if (const Outcome taken = table_scan(sim, dispatch_library_object, s)) return taken;
-    if (const Outcome taken = two_statements(sim, s)) return taken;
+    if (const Outcome taken = two_statements(sim, s, first_length)) return taken;
     if (const Outcome taken = table_scan(sim, dispatch_statement_word, s)) return taken;
     sim.registers.Declined = 0;
     if (const std::size_t semicolon = s.find(';'); semicolon != std::string::npos)

@@ -13,12 +13,14 @@
 #include "evaluation/number_format.h"
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "evaluation/typed_stores.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace pinwright {
 
@@ -74,16 +76,16 @@ bool ends_in_operator(std::string_view left)
 }
 
 // The last occurrence that is a binary operator; nothing when every one
-// follows another operator (a * -b is left to the "*" pattern).
+// follows another operator (a * -b is left to the "*" pattern). The texts
+// are looked at as views: only the chosen split is copied, so a long chain
+// of signs is one pass.
 std::optional<Pieces> choose_split(std::string_view text, const std::vector<Occurrence>& found)
 {
-    const Pieces last = pieces_at(text, found.back());
-    if (last.right.empty() || !starts_operand(last.right)) return std::nullopt;
-    if (!ends_in_operator(last.left)) return last;
-    for (std::size_t j = found.size() - 1; j-- > 0;) {
-        Pieces earlier = pieces_at(text, found[j]);
-        if (!ends_in_operator(earlier.left)) return earlier;
-    }
+    const Occurrence& last = found.back();
+    const std::string_view right = trim_view(text.substr(last.at + last.op.size()));
+    if (right.empty() || !starts_operand(right)) return std::nullopt;
+    for (std::size_t j = found.size(); j-- > 0;)
+        if (!ends_in_operator(trim_view(text.substr(0, found[j].at)))) return pieces_at(text, found[j]);
     return std::nullopt;
 }
 
@@ -394,23 +396,26 @@ std::string operand_text(const Operand& op)
 std::int64_t arith_operator(Simulator& sim, std::string_view statement, std::string_view op)
 {
     const std::string text = cut_at_semicolon(statement);
-    const std::vector<Occurrence> found = occurrences(op, text);
-    if (found.empty()) return decline(sim);
-    const int comma = text.find(',') == std::string::npos ? 0 : find_outside(",", text).position;
-    if (comma > 0 && static_cast<std::size_t>(comma - 1) < found.front().at) return decline(sim);
-
+    std::optional<Pieces> p;
+    {
+        // The occurrences go before the operands are evaluated: a long chain
+        // would otherwise keep a list of them at every level of its evaluation.
+        const std::vector<Occurrence> found = occurrences(op, text);
+        if (found.empty()) return decline(sim);
+        const int comma = text.find(',') == std::string::npos ? 0 : find_outside(",", text).position;
+        if (comma > 0 && static_cast<std::size_t>(comma - 1) < found.front().at) return decline(sim);
+        // The first "?" heads the conditional; its branches may hold more.
+        p = op == "?" ? std::optional<Pieces>(pieces_at(text, found.front())) : choose_split(text, found);
+    }
     std::int64_t result = 0;
     if (op == "?") {
-        // The first "?" heads the conditional; its branches may hold more.
-        const Pieces p = pieces_at(text, found.front());
-        if (p.right.empty()) return decline(sim);
-        result = conditional(sim, p.left, p.right);
+        if (p->right.empty()) return decline(sim);
+        result = conditional(sim, p->left, p->right);
     } else {
-        const std::optional<Pieces> p = choose_split(text, found);
         if (!p) return decline(sim);
         // "* p" with nothing before it is a dereference, not a product.
         if (p->left.empty() && p->op == "*" && text.find(' ') != std::string::npos) return decline(sim);
-        result = (p->left.empty() && p->op == "&") ? address_of(sim, p->right) : combine(sim, *p, text);
+        result = (p->left.empty() && p->op == "&") ? address_of(sim, p->right) : combine(sim, std::move(*p), text);
     }
     sim.registers.Declined = 0;
     return result;

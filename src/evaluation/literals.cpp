@@ -258,13 +258,43 @@ std::int64_t getConstant(Simulator& sim, std::string_view text)
     return 0;
 }
 
-// The text with every bracketed index removed; a "." right after an index
-// goes too, so "a[3].x" reads as "ax". Each group is removed on its own, so
-// "a[0] + a[1]" keeps its operator and is no name.
-static std::string without_indices(std::string_view text)
+// Whether a shape is a name: a letter, "_", "*" or "?" first, then letters,
+// digits and "_.?[]".
+namespace {
+class NameShape {
+public:
+    void add(char c)
+    {
+        if (!ok_) return;
+        if (first_) ok_ = c == '*' || c == '?' || c == '_' || is_letter(c);
+        else ok_ = is_letter(c) || is_digit(c) || c == '_' || c == '.' || c == '?' || c == '[' || c == ']';
+        first_ = false;
+    }
+    bool is_name() const { return ok_ && !first_; }
+
+private:
+    bool first_ = true;
+    bool ok_ = true;
+};
+}  // namespace
+
+bool is_name(std::string_view text)
 {
-    std::string shape;
+    // The shape is the text with every bracketed index removed; a "." right
+    // after an index goes too, so "a[3].x" reads as "ax". Each group is
+    // removed on its own, so "a[0] + a[1]" keeps its operator and is no name.
+    // With unbalanced brackets the shape is the whole text. It is looked at
+    // in place, without a copy: this runs for every operand.
     int depth = 0;
+    for (char c : text) {
+        if (c == '[') ++depth;
+        else if (c == ']' && depth > 0) --depth;
+    }
+    NameShape shape;
+    if (depth != 0) {
+        for (char c : text) shape.add(c);
+        return shape.is_name();
+    }
     bool after_index = false;
     for (char c : text) {
         if (c == '[') {
@@ -272,24 +302,11 @@ static std::string without_indices(std::string_view text)
         } else if (c == ']' && depth > 0) {
             if (--depth == 0) after_index = true;
         } else if (depth == 0) {
-            if (!(after_index && c == '.')) shape += c;
+            if (!(after_index && c == '.')) shape.add(c);
             after_index = false;
         }
     }
-    return depth == 0 ? shape : std::string(text);
-}
-
-bool is_name(std::string_view text)
-{
-    const std::string shape = without_indices(text);
-    if (shape.empty()) return false;
-    const char first = shape[0];
-    if (first != '*' && first != '?' && first != '_' && !is_letter(first)) return false;
-    for (char c : std::string_view(shape).substr(1)) {
-        if (!is_letter(c) && !is_digit(c) && c != '_' && c != '.' && c != '?' && c != '[' && c != ']')
-            return false;
-    }
-    return true;
+    return shape.is_name();
 }
 
 std::int64_t binary_value(std::string_view digits)

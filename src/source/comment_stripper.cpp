@@ -4,6 +4,8 @@
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
 
+#include <algorithm>
+
 namespace pinwright {
 
 namespace {
@@ -24,6 +26,9 @@ std::string cut_line_comment(Simulator& sim, std::string_view line)
 
 std::string strip_comments(Simulator& sim, std::string_view line)
 {
+    // Most lines hold no comment marker at all: no state moves, nothing is cut.
+    if (std::none_of(line.begin(), line.end(), [](char c) { return c == '/' || c == '*'; }))
+        return sim.InBlockComment ? std::string() : trim(line);
     const std::string text = trim_right(cut_line_comment(sim, line));
     // Comment markers inside literals are text; the text of a comment is not code.
     const bool in_comment = sim.InBlockComment;

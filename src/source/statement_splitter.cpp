@@ -5,6 +5,7 @@
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
 #include "source/comment_stripper.h"
+#include "source/line_capacity.h"
 #include "source/string_pool.h"
 
 #include <algorithm>
@@ -385,6 +386,7 @@ void SplitterState::clear()
 
 std::int64_t execute_line(Simulator& sim, std::string_view raw_line)
 {
+    if (line_too_long(sim, raw_line)) return -1;
     return split_line(sim, raw_line, 0);
 }
 

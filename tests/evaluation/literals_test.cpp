@@ -285,6 +285,10 @@ TEST(IsName, AcceptsReferenceShapes) {
         {"1x", false}, {"", false}, {"[3]", false}, {"a b", false}, {"a+b", false},
         {"a[3]+1", false}, {"f(x)", false}, {"x-1", false}, {"\xE9t\xE9", false},
         {".x", false}, {"data[0] + data[1]", false}, {"a[b[1]]", true}, {"a[0]*a[1]", false},
+        // Unbalanced brackets: the whole text is the shape.
+        {"a[3", true}, {"a[1 ", false}, {"a[1]]", true},
+        // An index and the dot after it leave no trace in the shape.
+        {"[3]x", true}, {"a[3].", true}, {"[3].[4]", false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_name(c.text), c.name) << c.text;
 }
