@@ -6,6 +6,7 @@
 #include "board/port_panes.h"
 #include "engine/call_function.h"
 #include "engine/simulator.h"
+#include "runtime/serial_input.h"
 #include "source/program_lines.h"
 
 namespace pinwright {
@@ -38,11 +39,14 @@ bool input_event_check(Simulator& sim)
     const int caller = sim.blocks.BlockLevel;
     // A call entered by the previous step does not count against this one.
     sim.calls.EnteredInStep = false;
-    if (!call_function(sim, event.EventName + "()", -1)) return false;
+    PortPane& input = sim.panes.pane[static_cast<std::size_t>(event.EventInput)];
+    std::string call = event.EventName + "()";
+    if (event.Kind == InputEventKind::WireReceive)
+        call = event.EventName + "(" + std::to_string(input.input.characters(count_input_chars)) + ")";
+    if (!call_function(sim, call, -1)) return false;
     if (sim.blocks.BlockLevel != caller + 1) return false;
     detach_from_caller(sim, caller);
-    if (event.EventName.starts_with("request"))
-        sim.panes.pane[static_cast<std::size_t>(event.EventInput)].input.clear();
+    if (event.Kind == InputEventKind::WireRequest) input.input.clear();
     event.EventBusy = 1;
     const int level = sim.blocks.BlockLevel;
     sim.blocks.ForActive[static_cast<std::size_t>(level)] = false;

@@ -4,6 +4,7 @@
 #include "runtime/library_objects.h"
 
 #include "engine/simulator.h"
+#include "evaluation/text_scanners.h"
 #include "runtime/name_tables.h"
 
 namespace pinwright {
@@ -54,6 +55,13 @@ int library_object_in_use(const Simulator& sim, std::string_view name, bool& fou
     }
     found = false;
     return 0;
+}
+
+bool plain_call(std::string& rest)
+{
+    rest = trim(rest);
+    if (!rest.empty() && rest.back() == ';') rest = trim(std::string_view(rest).substr(0, rest.size() - 1));
+    return !rest.empty() && rest.back() == ')';
 }
 
 }  // namespace pinwright

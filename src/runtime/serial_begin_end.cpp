@@ -86,7 +86,9 @@ std::int64_t serial_begin(Simulator& sim, SerialCall& call)
     call.pane = pane;
     sim.library_objects.slot(serial_slot(member)).in_use = 1;
     if (member == 0) {
-        if (pane >= 0) sim.input_event.EventPane = sim.input_event.EventInput = pane;
+        // Wire's handler, once named, keeps watching Wire's pane.
+        if (pane >= 0 && sim.input_event.Kind == InputEventKind::Serial)
+            sim.input_event.EventPane = sim.input_event.EventInput = pane;
         set_pin_level(sim, pins.tx, true);
         set_pin_level(sim, pins.rx, true);
     } else if (member <= kLastHardwareMember && uno_chosen(sim)) {

@@ -26,10 +26,17 @@ struct SerialState {
     bool TraceSerial = false;                          // option "Serial.Write" under "Trace On"
 };
 
+// What the handler is to the library that names it: serialEvent() and
+// Wire's request handler take nothing; Wire's receive handler takes the
+// count of bytes waiting. A request is answered once: the input it waits on
+// is a placeholder, taken away as the handler is entered.
+enum class InputEventKind { Serial, WireReceive, WireRequest };
+
 // The sketch's receive handler, entered between statements while input waits
 // in the event pane's input box and no event runs.
 struct InputEvent {
     std::string EventName = "serialEvent";
+    InputEventKind Kind = InputEventKind::Serial;
     int EventInput = 0;  // the pane whose input box is watched
     int EventPane = 0;   // the pane that must be shown
     int EventBusy = 0;   // an event routine runs; its return clears it
