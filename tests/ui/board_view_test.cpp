@@ -449,9 +449,9 @@ private slots:
         Board board(BoardKind::Uno);
         Simulator& sim = board.sim;
         BoardView view(sim);
-        sim.bus.seven_segment.segments[0] = 0x01;  // the first digit's top segment
         QVERIFY(ui::seven_segment_area(sim).isEmpty());
         ApplyBoardLine(sim, "SimulateLED(0,520,340,75,255)");
+        sim.bus.seven_segment.segments[0] = 0x01;  // the first digit's top segment
         const QRect area = ui::seven_segment_area(sim);
         QCOMPARE(area, QRect(0, 520, 340, 75));
         QVERIFY(view.sizeHint().height() >= area.bottom() + 1);
