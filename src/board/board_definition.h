@@ -26,6 +26,11 @@ void apply_board_definition(Simulator& sim, const BoardDefinition& lines);
 // when one does not convert.
 bool SimulateLCD(Simulator& sim, const std::vector<std::string>& args);
 
+// Enables and places the seven-segment display from x, y, w, h and the
+// segment colour, with all digits dark. False, with nothing changed, when
+// one does not convert.
+bool SimulateLED(Simulator& sim, const std::vector<std::string>& args);
+
 // While a definition file is read: "Board file NAME, line N: " and the line,
 // which the file's messages and errors show; "" otherwise.
 std::string board_file_position(const Simulator& sim);

@@ -6,6 +6,7 @@
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/format_fill.h"
+#include "runtime/bus_objects.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +23,7 @@ constexpr int kUsbPlugOffsetX = 14;
 constexpr int kUsbPlugOffsetY = -12;
 constexpr int kUsbCableOffsetY = -39;
 constexpr std::size_t kSimulateLcdArgs = 9;
+constexpr std::size_t kSimulateLedArgs = 5;
 
 // Picture sizes and interrupt pins are expressions; a plain number is the usual case.
 bool expression_number(Simulator& sim, const std::string& text, int& value)
@@ -211,6 +213,21 @@ bool external_interrupts(BoardCommand& command)
 }
 
 bool simulate_lcd(BoardCommand& command) { return SimulateLCD(command.sim, command.args); }
+bool simulate_led(BoardCommand& command) { return SimulateLED(command.sim, command.args); }
+
+// busPins(sda, scl, mosi, miso, sck, ss): -1 for a bus line on no header pin.
+bool bus_pins(BoardCommand& command)
+{
+    BusPins read;
+    const std::array<int*, 6> lines = {&read.sda, &read.scl, &read.mosi, &read.miso, &read.sck, &read.ss};
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        int& pin = *lines[index];
+        if (!board_number(command.arg(index), pin)) return false;
+        if (pin != -1 && !PinTable::valid(pin)) return false;
+    }
+    command.sim.board.bus = read;
+    return true;
+}
 
 }  // namespace
 
@@ -244,6 +261,18 @@ bool SimulateLCD(Simulator& sim, const std::vector<std::string>& args)
     return true;
 }
 
+bool SimulateLED(Simulator& sim, const std::vector<std::string>& args)
+{
+    std::array<int, kSimulateLedArgs> v{};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (i >= args.size() || !board_number(args[i], v[i])) return false;
+    BoardLayout& layout = sim.board.layout;
+    layout.seven_segment = {{v[0], v[1]}, v[2], v[3], static_cast<std::uint32_t>(v[4]), true};
+    widen_area(layout, v[0] + v[2]);
+    clear_seven_segment_digits(sim);
+    return true;
+}
+
 const std::vector<BoardKeyword>& board_keywords()
 {
     static const std::vector<BoardKeyword> keywords = {
@@ -251,7 +280,7 @@ const std::vector<BoardKeyword>& board_keywords()
         {"resetSw", reset_switch},   {"onLed", on_led},         {"txLed", tx_led},
         {"rxLed", rx_led},           {"d13Led", d13_led},       {"crystal", crystal},
         {"usb", usb},                {"maxPin", max_pin},       {"externalInterrupts", external_interrupts},
-        {"SimulateLCD", simulate_lcd},
+        {"SimulateLCD", simulate_lcd}, {"SimulateLED", simulate_led}, {"busPins", bus_pins},
     };
     return keywords;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The thirteen commands of the board definition language (internal to the reader).
+// The commands of the board definition language (internal to the reader).
 
 #include <string>
 #include <string_view>

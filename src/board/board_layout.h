@@ -48,12 +48,23 @@ struct LcdPlacement {
     bool shown = false;
 };
 
+// The eight-digit seven-segment display a board definition may enable;
+// segments off are black, on in the given colour (0xBBGGRR).
+struct SevenSegmentPlacement {
+    Point at;
+    int width = 0;
+    int height = 0;
+    std::uint32_t on_colour = 0;
+    bool shown = false;
+};
+
 constexpr int kBoardAreaWidth = 430;
 
 struct BoardLayout {
     int area_width = kBoardAreaWidth;  // 0: the board area is collapsed
     BoardPicture picture;
     LcdPlacement lcd;
+    SevenSegmentPlacement seven_segment;
     bool legend_shown = false;
 
     BoardImage reset_switch{{}, true};

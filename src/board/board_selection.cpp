@@ -37,6 +37,7 @@ void check_entry(Simulator& sim, BoardKind kind)
     sim.board.kind = kind;
     sim.board.entry_checked = kind != BoardKind::Yun;
     sim.eeprom.resize(board_eeprom_size(kind));
+    sim.board.bus = board_bus_pins(kind);
 }
 
 void apply_builtin_lines(Simulator& sim, const BuiltinBoard& board)
@@ -64,6 +65,7 @@ void plain_other_board(Simulator& sim)
     board.maxAnalogPin = small ? 5 : 15;
     board.maxAllPins = small ? 19 : 69;
     board.maxInterrupt = small ? 2 : 5;
+    board.bus = board_bus_pins(small ? BoardKind::Uno : BoardKind::Mega);
     LoadPins(sim);
     for (int pin = 14; pin < kPinCount; ++pin) sim.pins.pins[pin].caption_shown = pin <= board.maxDigitalPin;
     board.layout.reset_switch.at = {205, 550};
@@ -78,6 +80,7 @@ void ClearBoard(Simulator& sim)
 {
     sim.board.entry_checked = false;
     sim.board.layout.lcd.shown = false;
+    sim.board.layout.seven_segment.shown = false;
     PinTable& pins = sim.pins;
     for (int k = 0; k < kAnalogInputCount; ++k) {
         pins.analog_label_shown(k) = false;

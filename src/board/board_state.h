@@ -15,6 +15,19 @@ enum class BoardKind {
 
 constexpr int kMaxInterruptPins = 100;
 
+// The header pins the board's I2C and SPI buses come out on; -1 where the
+// bus has no numbered pin (the Leonardo's and the Due's SPI sit on the ICSP
+// header only).
+struct BusPins {
+    int sda = 18;
+    int scl = 19;
+    int mosi = 11;
+    int miso = 12;
+    int sck = 13;
+    int ss = 10;  // SPI.begin deselects the chip on it
+    bool operator==(const BusPins&) const = default;
+};
+
 struct BoardState {
     int maxDigitalPin = 13;  // digital pins are 0..maxDigitalPin
     int maxAnalogPin = 5;    // analog inputs are A0..A<maxAnalogPin>; -1 for none
@@ -36,6 +49,8 @@ struct BoardState {
     int reading_line = 0;
     std::string reading_text;
     int definition_errors = 0;  // messages shown while reading definition files
+
+    BusPins bus;
 
     int readResolutionBits = 10;
     int writeResolutionBits = 8;

@@ -56,5 +56,23 @@ int board_eeprom_size(BoardKind kind)
     return kind == BoardKind::Mega || kind == BoardKind::Mega75 ? kMegaEepromSize : kDefaultEepromSize;
 }
 
-}  // namespace pinwright
+BusPins board_bus_pins(BoardKind kind)
+{
+    constexpr BusPins kMegaBus{20, 21, 51, 50, 52, 53};
+    switch (kind) {
+    case K::Mega:
+    case K::Mega75:
+        return kMegaBus;
+    case K::Due:
+        return {20, 21, -1, -1, -1, -1};
+    case K::Leonardo:
+    case K::Yun:
+        return {2, 3, -1, -1, -1, -1};
+    case K::Esplora:
+        return {-1, -1, -1, -1, -1, -1};
+    default:
+        return {};
+    }
+}
 
+}  // namespace pinwright

@@ -31,6 +31,9 @@ const BuiltinBoard* builtin_board(BoardKind kind);
 // The bytes of the board's EEPROM: 4096 on the Megas, 1024 on the others.
 int board_eeprom_size(BoardKind kind);
 
+// Where the board's Wire and SPI buses come out.
+BusPins board_bus_pins(BoardKind kind);
+
 // The board's definition lines.
 BoardDefinition builtin_board_lines(BoardKind kind);
 

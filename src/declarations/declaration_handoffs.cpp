@@ -1,6 +1,6 @@
 // Declarations that other procedures carry out: structures, unions,
 // enumerations, typedefs, classes and their instances, and the library
-// objects whose procedures exist (serial ports). The remaining library types
+// objects whose procedures exist (serial ports, servos, the stepper). The remaining library types
 // hand over nothing and say "not declared": the line dispatcher and the
 // sketch scan then report the text as unknown instead of passing over it.
 
@@ -8,6 +8,8 @@
 #include "declarations/compound_types.h"
 #include "declarations/declaration_internal.h"
 #include "declarations/type_keywords.h"
+#include "engine/simulator.h"
+#include "runtime/motor_objects.h"
 #include "runtime/serial_objects.h"
 
 namespace pinwright {
@@ -16,6 +18,10 @@ bool hand_over_type_declaration(Simulator& sim, int code, std::string_view rest)
 {
     if (code == type_code("SoftwareSerial")) {
         declare_software_serial(sim, rest);
+        return true;
+    }
+    if ((code == type_code("Servo") || code == type_code("Stepper")) && !sim.includes.LibraryCode) {
+        (code == type_code("Servo") ? declare_servo : declare_stepper)(sim, rest);
         return true;
     }
     if (code == type_code("enum")) {

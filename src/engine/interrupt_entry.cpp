@@ -5,6 +5,7 @@
 #include "board/port_panes.h"
 #include "engine/call_function.h"
 #include "engine/simulator.h"
+#include "runtime/serial_input.h"
 #include "source/program_lines.h"
 
 #include <string>
@@ -26,16 +27,16 @@ void detach_from_caller(Simulator& sim, int caller)
     if (pending.count > 0) --pending.count;
 }
 
-// Enters the sketch function `name` one level above the current code. False
-// when the sketch has no such function (nothing changed).
-bool enter_routine(Simulator& sim, const std::string& name)
+// Enters the sketch function `name` one level above the current code, with
+// `arguments` if any. False when the sketch has no such function (nothing changed).
+bool enter_routine(Simulator& sim, const std::string& name, const std::string& arguments = "")
 {
     const int caller = sim.blocks.BlockLevel;
     // Most sketches have no such routine: known without trying a call.
     if (name.empty() || sim.subroutines.find(name) < 0) return false;
     // A call entered by the previous step does not count against this one.
     sim.calls.EnteredInStep = false;
-    if (!call_function(sim, name + "()", -1)) return false;
+    if (!call_function(sim, name + "(" + arguments + ")", -1)) return false;
     if (sim.blocks.BlockLevel != caller + 1) return false;
     detach_from_caller(sim, caller);
     const int level = sim.blocks.BlockLevel;
@@ -119,9 +120,14 @@ bool enter_input_event(Simulator& sim)
     if (!PortPanes::valid(event.EventPane) || !sim.panes.pane[static_cast<std::size_t>(event.EventPane)].shown)
         return false;
     const int caller = sim.blocks.BlockLevel;
-    if (!enter_routine(sim, event.EventName)) return false;
-    if (event.EventName.starts_with("request"))
-        sim.panes.pane[static_cast<std::size_t>(event.EventInput)].input.clear();
+    PortPane& input = sim.panes.pane[static_cast<std::size_t>(event.EventInput)];
+    // Wire's receive handler is told how many bytes wait.
+    const std::string arguments = event.Kind == InputEventKind::WireReceive
+                                      ? std::to_string(input.input.characters(count_input_chars))
+                                      : "";
+    if (!enter_routine(sim, event.EventName, arguments)) return false;
+    // A request is answered once: its input is a placeholder.
+    if (event.Kind == InputEventKind::WireRequest) input.input.clear();
     event.EventBusy = 1;
     event.EventLevel = caller;
     return true;

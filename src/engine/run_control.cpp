@@ -100,6 +100,8 @@ void reset_all(Simulator& sim)
     reset_interrupts(sim);
     reset_sketch_time(sim);
     reset_serial_ports(sim);
+    reset_bus(sim);
+    reset_motors(sim);
     HideAllPins(sim);
     clear_string_texts(sim);
     sim.lines.CurrentLine = 0;

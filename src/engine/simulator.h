@@ -22,10 +22,12 @@
 #include "engine/trace_log.h"
 #include "evaluation/store_state.h"
 #include "evaluation/value_registers.h"
+#include "runtime/bus_objects.h"
 #include "runtime/eeprom.h"
 #include "runtime/random_numbers.h"
 #include "runtime/interrupt_table.h"
 #include "runtime/library_objects.h"
+#include "runtime/motor_objects.h"
 #include "runtime/serial_state.h"
 #include "runtime/time_library.h"
 #include "source/program_lines.h"
@@ -100,6 +102,12 @@ public:
 
     // The Time library's clock
     SketchTime sketch_time;
+
+    // Wire and SPI: their panes, options and the seven-segment digits
+    BusState bus;
+
+    // Servo pulses and the stepper motor
+    MotorState motors;
 
     // The interpreter's working folder: relative file names resolve against it.
     std::string current_folder;

@@ -5,6 +5,8 @@
 
 #include "engine/simulator.h"
 #include "evaluation/first_char_index.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
 #include "runtime/name_tables.h"
 
@@ -77,11 +79,32 @@ const FirstCharIndex& index_of()
 // A sketch's own function of a built-in's name is the one its calls mean.
 bool sketch_defines(const Simulator& sim, std::string_view name) { return sim.subroutines.find(name) >= 0; }
 
+// "arm[i].write(90)" for the objects of "Servo arm[3]", whose slots are
+// named "arm[0]" ...: the index is worked out once and the element's name
+// put in its place. Empty when no slot holds an element of the name.
+std::string element_statement(Simulator& sim, std::string_view statement)
+{
+    const std::size_t open = statement.find('[');
+    if (open == 0 || open == std::string_view::npos || !is_plain_name(statement.substr(0, open))) return {};
+    const std::string prefix(statement.substr(0, open + 1));
+    const auto& group = sim.library_objects.slots_by_first_char[static_cast<unsigned char>(statement.front())];
+    const bool has_elements = std::any_of(group.begin(), group.end(), [&](std::uint8_t slot) {
+        return sim.library_objects.slot(slot).name.starts_with(prefix);
+    });
+    if (!has_elements) return {};
+    const ArgSplit index = split_args(statement.substr(open), "[", "]");
+    if (index.count != 1 || is_decimal(trim(index.args[0]))) return {};
+    const std::int64_t element = evaluate_argument(sim, index.args[0]);
+    return prefix + std::to_string(element) + "]" + index.tail;
+}
+
 }  // namespace
 
 bool dispatch_library_object(Simulator& sim, std::string_view statement, std::int64_t& result)
 {
     if (statement.empty()) return false;
+    if (const std::string element = element_statement(sim, statement); !element.empty())
+        return dispatch_library_object(sim, element, result);
     // A copy: a handler may rename slots (a constructor's claim) while we go on.
     const auto& group = sim.library_objects.slots_by_first_char[static_cast<unsigned char>(statement.front())];
     std::array<std::uint8_t, kLibraryObjectSlots> candidates{};

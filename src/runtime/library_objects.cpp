@@ -71,4 +71,10 @@ bool plain_method_call(std::string_view rest)
     return open + static_cast<std::size_t>(match_paren(rest.substr(open))) == rest.size();
 }
 
+bool plain_call(std::string& rest)
+{
+    rest = method_text(rest);
+    return !rest.empty() && rest.back() == ')';
+}
+
 }  // namespace pinwright

@@ -49,4 +49,9 @@ void claim_library_object(Simulator& sim, int slot, std::string_view name);
 // The in_use flag of the slot named `name`; found tells whether one is.
 int library_object_in_use(const Simulator& sim, std::string_view name, bool& found);
 
+// The text after an object's name as a call of its own: trimmed, without
+// one trailing ";", and true when it ends in its ")" (".read() == 'a'" does
+// not: the operators take such a statement apart first).
+bool plain_call(std::string& rest);
+
 }  // namespace pinwright

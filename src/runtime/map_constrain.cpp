@@ -41,6 +41,14 @@ std::int32_t wrap_div(std::int32_t a, std::int32_t b)
 
 }  // namespace
 
+std::int32_t board_map(std::int32_t x, std::int32_t in_low, std::int32_t in_high, std::int32_t out_low,
+                       std::int32_t out_high)
+{
+    if (in_high == in_low) return 0;
+    const std::int32_t scaled = wrap_mul(wrap_sub(x, in_low), wrap_sub(out_high, out_low));
+    return wrap_add(wrap_div(scaled, wrap_sub(in_high, in_low)), out_low);
+}
+
 std::int64_t builtin_map(Simulator& sim, std::string_view text)
 {
     const ArgSplit call = split_call(text);
@@ -51,9 +59,7 @@ std::int64_t builtin_map(Simulator& sim, std::string_view text)
     const std::int32_t out_high = int_argument(sim, call.args[4]);
     const std::int32_t x = int_argument(sim, call.args[0]);
     sim.registers.ResultType = kLongType;  // map() returns a long
-    if (in_high == in_low) return 0;
-    const std::int32_t scaled = wrap_mul(wrap_sub(x, in_low), wrap_sub(out_high, out_low));
-    return wrap_add(wrap_div(scaled, wrap_sub(in_high, in_low)), out_low);
+    return board_map(x, in_low, in_high, out_low, out_high);
 }
 
 std::int64_t builtin_fmap(Simulator& sim, std::string_view text)

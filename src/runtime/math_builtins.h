@@ -50,6 +50,9 @@ std::int64_t builtin_isinf(Simulator& sim, std::string_view text);
 
 // Ranges
 std::int64_t builtin_map(Simulator& sim, std::string_view text);
+// map() in the board's 32-bit long arithmetic (0 for an empty input range).
+std::int32_t board_map(std::int32_t x, std::int32_t in_low, std::int32_t in_high, std::int32_t out_low,
+                       std::int32_t out_high);
 std::int64_t builtin_fmap(Simulator& sim, std::string_view text);
 std::int64_t builtin_constrain(Simulator& sim, std::string_view text);
 

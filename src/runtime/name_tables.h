@@ -7,12 +7,14 @@
 
 #include "engine/control_flow.h"
 #include "runtime/builtin_handler.h"
+#include "runtime/bus_objects.h"
 #include "runtime/dispatch_builtins.h"
 #include "runtime/eeprom_object.h"
 #include "runtime/io_builtins.h"
 #include "runtime/library_objects.h"
 #include "runtime/library_requirements.h"
 #include "runtime/math_builtins.h"
+#include "runtime/motor_objects.h"
 #include "runtime/pane_libraries.h"
 #include "runtime/serial_objects.h"
 #include "runtime/string_class.h"
@@ -57,19 +59,19 @@ inline constexpr std::array<LibraryObjectEntry, kLibraryObjectSlots> LibraryObje
     {"Serial2", "Serial2", 2, RequiredLibrary::None, serial_object},
     {"Serial3", "Serial3", 3, RequiredLibrary::None, serial_object},
     {"Serial", "Serial", 0, RequiredLibrary::None, serial_object},
-    {"SPI", "SPI", 0, RequiredLibrary::SPI},
+    {"SPI", "SPI", 0, RequiredLibrary::SPI, spi_object},
     {"EEPROM", "EEPROM", 0, RequiredLibrary::EEPROM, eeprom_object},
     {"Firmata", "Firmata", 0, RequiredLibrary::Firmata, firmata_object},
     {"SD", "SD"},
     {"softser_obj", "softser_obj", 4, RequiredLibrary::SoftwareSerial, serial_object},
     {"softser_obj2", "softser_obj2", 5, RequiredLibrary::None, serial_object},
     {"lcd_obj", "lcd_obj"},
-    {"Wire", "Wire", 0, RequiredLibrary::Wire},
+    {"Wire", "Wire", 0, RequiredLibrary::Wire, wire_object},
     {"Ethernet", "Ethernet", 0, RequiredLibrary::Ethernet},
     {"EthernetUDP", "EthernetUDP", 0, RequiredLibrary::EthernetUDP},
     {"Server_obj", "Server_obj"},
     {"Client_obj", "Client_obj"},
-    {"stepper_obj", "stepper_obj"},
+    {"stepper_obj", "stepper_obj", 0, RequiredLibrary::None, stepper_object},
     {"Sd2Card_obj", "Sd2Card_obj"},
     {"SdVolume_obj", "SdVolume_obj"},
     {"SdFile_obj", "SdFile_obj"},
@@ -80,21 +82,21 @@ inline constexpr std::array<LibraryObjectEntry, kLibraryObjectSlots> LibraryObje
     {"File_Obj5", "File_Obj5x", 5},
     {"Mouse", "Mouse", 0, RequiredLibrary::None, mouse_object},
     {"Keyboard", "Keyboard", 0, RequiredLibrary::None, keyboard_object},
-    {"servo_object", "servo_objectx", 1},
-    {"servo_object2", "servo_object2x", 2},
-    {"servo_object3", "servo_object3x", 3},
-    {"servo_object4", "servo_object4x", 4},
-    {"servo_object5", "servo_object5x", 5},
-    {"servo_object6", "servo_object6x", 6},
-    {"servo_object7", "servo_object7x", 7},
-    {"servo_object8", "servo_object8x", 8},
-    {"servo_object9", "servo_object9x", 9},
-    {"servo_object10", "servo_object10x", 10},
-    {"servo_object11", "servo_object11x", 11},
-    {"servo_object12", "servo_object12x", 12},
-    {"servo_object13", "servo_object13x", 13},
-    {"servo_object14", "servo_object14x", 14},
-    {"servo_object15", "servo_object15x", 15},
+    {"servo_object", "servo_objectx", 1, RequiredLibrary::None, servo_object},
+    {"servo_object2", "servo_object2x", 2, RequiredLibrary::None, servo_object},
+    {"servo_object3", "servo_object3x", 3, RequiredLibrary::None, servo_object},
+    {"servo_object4", "servo_object4x", 4, RequiredLibrary::None, servo_object},
+    {"servo_object5", "servo_object5x", 5, RequiredLibrary::None, servo_object},
+    {"servo_object6", "servo_object6x", 6, RequiredLibrary::None, servo_object},
+    {"servo_object7", "servo_object7x", 7, RequiredLibrary::None, servo_object},
+    {"servo_object8", "servo_object8x", 8, RequiredLibrary::None, servo_object},
+    {"servo_object9", "servo_object9x", 9, RequiredLibrary::None, servo_object},
+    {"servo_object10", "servo_object10x", 10, RequiredLibrary::None, servo_object},
+    {"servo_object11", "servo_object11x", 11, RequiredLibrary::None, servo_object},
+    {"servo_object12", "servo_object12x", 12, RequiredLibrary::None, servo_object},
+    {"servo_object13", "servo_object13x", 13, RequiredLibrary::None, servo_object},
+    {"servo_object14", "servo_object14x", 14, RequiredLibrary::None, servo_object},
+    {"servo_object15", "servo_object15x", 15, RequiredLibrary::None, servo_object},
     {"Graphics", "Graphicsx"},
     {"GSM", "GSM_obj"},
     {"GSMVoiceCall", "GSMVoiceCall_obj"},

@@ -7,6 +7,7 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/operators.h"
+#include "runtime/library_objects.h"
 #include "runtime/library_requirements.h"
 #include "runtime/serial_input.h"
 #include "runtime/serial_internal.h"
@@ -94,14 +95,6 @@ SerialMethod method_of(std::string_view name)
     for (const MethodEntry& entry : kMethods)
         if (entry.name == name) return entry.method;
     return nullptr;
-}
-
-// The rest as a call of its own: without one trailing ";", ending in its ")".
-bool plain_call(std::string& rest)
-{
-    rest = trim(rest);
-    if (!rest.empty() && rest.back() == ';') rest = trim(std::string_view(rest).substr(0, rest.size() - 1));
-    return !rest.empty() && rest.back() == ')';
 }
 
 SerialCall take_apart(Simulator& sim, std::string rest, int member)

@@ -27,12 +27,19 @@ struct SerialState {
     int KeyboardPane = -1;                             // Keyboard types into a pane as a port prints
 };
 
+// What a library's handler is: Serial for none; Wire's request handler takes
+// nothing, its receive handler the count of bytes waiting. A request is
+// answered once: the input it waits on is a placeholder, taken away as the
+// handler is entered.
+enum class InputEventKind { Serial, WireReceive, WireRequest };
+
 // Input events. A library's receive or request handler (EventName, none
 // after reset) is entered between statements while input waits in its box
 // and no event runs. The serial events run after a pass of loop(), as on the
 // board.
 struct InputEvent {
     std::string EventName;
+    InputEventKind Kind = InputEventKind::Serial;
     int EventInput = 0;   // the pane whose input box is watched
     int EventPane = 0;    // the pane that must be shown
     int EventBusy = 0;    // an event routine runs; its own return clears it

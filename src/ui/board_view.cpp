@@ -8,6 +8,7 @@
 #include "engine/simulator.h"
 #include "runtime/interrupt_table.h"
 #include "ui/board_artwork.h"
+#include "ui/board_devices.h"
 #include "ui/legend_window.h"
 #include "ui/pin_indicator.h"
 
@@ -54,6 +55,7 @@ QSize BoardView::sizeHint() const
     // shields' rows): the area makes room for every indicator of the board.
     extent |= pin_indicator_extent(sim_);
     if (layout.lcd.shown) extent |= QRect(layout.lcd.at.x, layout.lcd.at.y, layout.lcd.width, layout.lcd.height);
+    extent |= seven_segment_area(sim_);
     const int width = std::max({extent.right() + 1, layout.area_width, 1});
     return QSize(std::min(width, kLargestArea), std::clamp(extent.bottom() + 1, 1, kLargestArea));
 }
@@ -168,7 +170,9 @@ void BoardView::paintEvent(QPaintEvent*)
     paint_picture(p);
     paint_lcd_area(p);
     paint_board_images(p);
+    paint_seven_segment(p, sim_);
     for (const PinElement& element : shown_pin_elements(sim_)) paint_pin_element(p, element);
+    paint_servos(p, sim_);
 }
 
 void BoardView::model_changed()

@@ -133,7 +133,10 @@ void MainWindow::connect_option_commands()
         const bool trace = actions_.trace_on->isChecked();
         sim_.trace.TraceOn = trace;
         for (QAction* detail : {actions_.trace_serial, actions_.trace_spi, actions_.trace_wire}) detail->setChecked(trace);
+        sim_.bus.TraceSPI = sim_.bus.TraceWire = trace;
     });
+    on(actions_.trace_spi, this, [this] { sim_.bus.TraceSPI = actions_.trace_spi->isChecked(); });
+    on(actions_.trace_wire, this, [this] { sim_.bus.TraceWire = actions_.trace_wire->isChecked(); });
     on(actions_.library_code, this, [this] { sim_.includes.LibraryCode = actions_.library_code->isChecked(); });
     on(actions_.standard_includes, this,
        [this] { sim_.includes.StandardIncludes = actions_.standard_includes->isChecked(); });

@@ -78,6 +78,8 @@ void MainWindow::start_up(const StartArguments& arguments)
     select_board(sim_, BoardKind::Uno);
     sim_.run.AutoStep = values.auto_step_ms;
     sim_.serial.SerialIndata = values.serial_input.toStdString();
+    sim_.bus.WireIndata = kDefaultWireIndata;
+    sim_.bus.SpiIndata = kDefaultSpiIndata;
     state_.palette = values.palette;
 
     QString sketch = values.file_name;
@@ -154,6 +156,8 @@ void MainWindow::restore_settings(const MainSettings& v)
     sim_.includes.AvrFileCode = v.avr_code;
     sim_.includes.NoIncludeFiles = v.no_includes;
     sim_.lights.BoardLights = v.board_leds;
+    sim_.bus.TraceSPI = v.trace_spi;
+    sim_.bus.TraceWire = v.trace_wire;
     find_text_ = v.find_text;
     var_mode_ = v.var_mode;
 

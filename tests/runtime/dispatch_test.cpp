@@ -62,12 +62,17 @@ TEST_F(Dispatch, EverySlotIsReachableByItsName)
         const bool serial = handler == serial_object;
         // Firmata, Keyboard and Mouse begin without a word.
         const bool quiet = handler == firmata_object || handler == keyboard_object || handler == mouse_object;
-        const std::string expected = serial                     ? kBeginFirst
-                                     : handler == eeprom_object ? "Unknown EEPROM function: .begin"
-                                     : handler == timer_object  ? "Unknown " + name + " function: begin"
-                                                                : unsupported(name);
+        const bool bus = handler == wire_object || handler == spi_object;
+        const std::string expected = serial                      ? kBeginFirst
+                                     : handler == eeprom_object  ? "Unknown EEPROM function: .begin"
+                                     : handler == timer_object   ? "Unknown " + name + " function: begin"
+                                     : handler == servo_object   ? "Sketch Error - unknown Servo command: .begin()"
+                                     : handler == stepper_object ? "Unknown Stepper command"
+                                     : bus ? "Sketch Error - please use " + name + ".begin to initiate the " + name + " port"
+                                           : unsupported(name);
         host.errors.clear();
-        EXPECT_TRUE(dispatch_library_object(sim, name + (serial ? ".flush()" : ".begin()"), result)) << name;
+        const char* method = serial ? ".flush()" : bus ? ".read()" : ".begin()";
+        EXPECT_TRUE(dispatch_library_object(sim, name + method, result)) << name;
         EXPECT_EQ(errors(), quiet ? std::vector<std::string>{} : std::vector<std::string>{expected}) << "slot " << slot;
         EXPECT_EQ(result, 0);
     }
@@ -84,7 +89,9 @@ TEST_F(Dispatch, DeclaredObjectsLiveUntilTheReset)
     EXPECT_EQ(library_object_in_use(sim, "Serial2", found), 0);
     EXPECT_TRUE(found);
     EXPECT_TRUE(dispatch_library_object(sim, "arm.write(90)", result));
-    EXPECT_EQ(errors(), std::vector<std::string>{unsupported("arm")});
+    EXPECT_TRUE(errors().empty());
+    // Slot 29 is the second servo; 90 degrees is a 1472 us pulse.
+    EXPECT_EQ(sim.motors.servos[1].pulse_us, 1472);
 
     reset_library_objects(sim);
     EXPECT_EQ(library_object_in_use(sim, "lcd", found), 0);
@@ -124,14 +131,14 @@ TEST_F(Dispatch, LibrariesMustBeIncludedFirst)
         {"FreqCounter::f_freq", "<FreqCounter.h>", "Sketch Error - <FreqCounter.h> library must be included first!", -1},
         {"mySerial.read()", "<SoftwareSerial.h>",
          "Sketch Error - <SoftwareSerial.h> library must be include first!", 0},
-        {"SPI.begin()", "<SPI.h>", "Sketch Error - <SPI.h> library must be included first!", -1},
+        {"SPI.transfer(1)", "<SPI.h>", "Sketch Error - <SPI.h> library must be included first!", -1},
         {"hour()", "<time.h>", "Sketch Error - <time.h> library must be included first!", -1},
         {"setSyncProvider(getTime)", "<Time.h>", "Sketch Error - <time.h> library must be included first!", -1},
         {"adjustTime(60)", "<Time.h>", "Sketch Error - <time.h> library must be included first!", -1},
         {"Timer1.initialize(1000)", "<TimerOne.h>", "Sketch Error - <TimerOne.h> library must be included first!", 0},
         {"Timer2.stop()", "<TimerTwo.h>", "Sketch Error - <TimerTwo.h> library must be included first!", 0},
         {"Timer3.start()", "<TimerThree.h>", "Sketch Error - <TimerThree.h> library must be included first!", 0},
-        {"Wire.begin()", "<Wire.h>", "Sketch Error - <Wire.h> library must be included first!", -1},
+        {"Wire.read()", "<Wire.h>", "Sketch Error - <Wire.h> library must be included first!", -1},
     };
     for (const auto& c : cases) {
         const auto scan = [&](std::string_view s) {

@@ -154,6 +154,7 @@ TEST_F(SerialSketchTest, ARequestHandlerEmptiesTheBoxAndRunsOnce)
     });
     steps(1);
     sim.input_event.EventName = "requestData";
+    sim.input_event.Kind = InputEventKind::WireRequest;
     pane(0).input = " ";
     steps(1);
     EXPECT_TRUE(pane(0).input.empty());

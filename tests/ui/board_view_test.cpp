@@ -1,6 +1,7 @@
 // The board area: sizes of the built-in boards, indicator colours from the
 // model, clicks on indicators and board images, hidden pins, the legend.
 
+#include "board/board_definition.h"
 #include "board/board_selection.h"
 #include "board/board_state.h"
 #include "board/builtin_boards.h"
@@ -11,6 +12,8 @@
 #include "engine/headless_host.h"
 #include "engine/simulator.h"
 #include "source/sketch_loading.h"
+#include "source/string_pool.h"
+#include "ui/board_devices.h"
 #include "ui/board_view.h"
 #include "ui/legend_window.h"
 #include "ui/pin_indicator.h"
@@ -412,6 +415,51 @@ private slots:
         const Point at = sim.board.layout.indicator[3];
         const ui::PinElement* corner = ui::pin_element_at(elements, QPoint(at.x, at.y));
         QVERIFY(!corner || corner->kind != ui::PinElementKind::Indicator);
+    }
+
+    void servo_dial_points_its_arm_at_the_angle()
+    {
+        Board board(BoardKind::Uno);
+        Simulator& sim = board.sim;
+        BoardView view(sim);
+        execute_pooled(sim, "Servo arm;");
+        QVERIFY(ui::servo_dial_area(sim, 0).isEmpty());
+        execute_pooled(sim, "arm.attach(9);");
+        const QRect dial = ui::servo_dial_area(sim, 0);
+        QVERIFY(!dial.isEmpty());
+        QVERIFY(QRect(QPoint(0, 0), view.sizeHint()).contains(dial));
+        // The arm lies along the dial's base line, right at 0 degrees, left at 180.
+        const QPoint right(dial.left() + 20, dial.bottom() - 1);
+        const QPoint left(dial.left() + 4, dial.bottom() - 1);
+        const auto light = [](QColor c) { return c.lightness() > 200; };
+        execute_pooled(sim, "arm.write(0);");
+        QImage shown = render(view);
+        QVERIFY(light(pixel(shown, right)));
+        QVERIFY(!light(pixel(shown, left)));
+        execute_pooled(sim, "arm.write(180);");
+        shown = render(view);
+        QVERIFY(light(pixel(shown, left)));
+        QVERIFY(!light(pixel(shown, right)));
+        execute_pooled(sim, "arm.detach();");
+        QVERIFY(ui::servo_dial_area(sim, 0).isEmpty());
+    }
+
+    void seven_segment_display_is_drawn_where_the_definition_enables_it()
+    {
+        Board board(BoardKind::Uno);
+        Simulator& sim = board.sim;
+        BoardView view(sim);
+        QVERIFY(ui::seven_segment_area(sim).isEmpty());
+        ApplyBoardLine(sim, "SimulateLED(0,520,340,75,255)");
+        sim.bus.seven_segment.segments[0] = 0x01;  // the first digit's top segment
+        const QRect area = ui::seven_segment_area(sim);
+        QCOMPARE(area, QRect(0, 520, 340, 75));
+        QVERIFY(view.sizeHint().height() >= area.bottom() + 1);
+        // Drawn at half size: the top segment of digit 0 spans x 60..100, y 20..30.
+        const QImage shown = render(view);
+        QCOMPARE(pixel(shown, area.topLeft() + QPoint(40, 12)), QColor(255, 0, 0));
+        QCOMPARE(pixel(shown, area.topLeft() + QPoint(40, 37)), QColor(40, 40, 40));
+        QCOMPARE(pixel(shown, area.topLeft() + QPoint(2, 2)), QColor(Qt::black));
     }
 
     void key_presses_go_to_the_forwarder()
