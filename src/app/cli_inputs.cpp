@@ -3,6 +3,7 @@
 #include "board/analog_inputs.h"
 #include "board/pin_levels.h"
 #include "engine/simulator.h"
+#include "runtime/interrupt_table.h"
 #include "runtime/serial_objects.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ bool apply_pin(Simulator& sim, const PinSetting& setting, std::FILE* err)
                      highest_level_pin(sim));
         return false;
     }
-    set_pin_level(sim, setting.pin, setting.high);
+    drive_input_pin(sim, setting.pin, setting.high);
     return true;
 }
 
@@ -58,7 +59,7 @@ void hold_pin_levels(Simulator& sim, const std::vector<PinSetting>& pins)
 {
     for (const PinSetting& setting : pins) {
         if (!is_input(sim.pins.pins[setting.pin].mode)) continue;
-        if (pin_is_high(sim, setting.pin) != setting.high) set_pin_level(sim, setting.pin, setting.high);
+        if (pin_is_high(sim, setting.pin) != setting.high) drive_input_pin(sim, setting.pin, setting.high);
     }
 }
 

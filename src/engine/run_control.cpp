@@ -5,7 +5,9 @@
 #include "declarations/variable_table.h"
 #include "engine/call_function.h"
 #include "engine/error_report.h"
+#include "engine/hidden_commands.h"
 #include "engine/simulator.h"
+#include "engine/stimulus_schedule.h"
 #include "source/sketch_loading.h"
 #include "source/statement_splitter.h"
 #include "evaluation/text_scanners.h"
@@ -97,6 +99,8 @@ void reset_all(Simulator& sim)
     sim.blocks.BlockLevel = 1;
     sim.pool.clear_counts();
     reset_interrupts(sim);
+    clear_stimulus(sim);
+    forget_hidden_commands(sim);
     reset_serial_ports(sim);
     HideAllPins(sim);
     clear_string_texts(sim);

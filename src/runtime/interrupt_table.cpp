@@ -1,5 +1,6 @@
 #include "runtime/interrupt_table.h"
 
+#include "board/pin_levels.h"
 #include "engine/simulator.h"
 
 #include <algorithm>
@@ -38,6 +39,12 @@ void interrupt_test(Simulator& sim, int pin)
 {
     sim.interrupts.last_tested_pin = pin;
     ++sim.interrupts.tested_count;
+}
+
+void drive_input_pin(Simulator& sim, int pin, bool high)
+{
+    set_pin_level(sim, pin, high);
+    interrupt_test(sim, pin);
 }
 
 }  // namespace pinwright

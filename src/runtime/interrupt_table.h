@@ -65,4 +65,8 @@ void free_interrupt_entry(Simulator& sim, int number);
 // engine, which owns calling sketch functions between statements.
 void interrupt_test(Simulator& sim, int pin);
 
+// The one way a pin's level is set from outside the sketch (the runner's
+// held pins, a unit test): the level is recorded, then the interrupt test runs.
+void drive_input_pin(Simulator& sim, int pin, bool high);
+
 }  // namespace pinwright
