@@ -57,20 +57,20 @@ void add_test_options(CLI::App& test, TestOptions& options)
     test.add_option("--junit", options.junit, "write a JUnit XML report to FILE")->type_name("FILE");
 }
 
-int run_test_files(const TestOptions& command, std::FILE* out, std::FILE* err)
+int run_test_files(const TestOptions& options, std::FILE* out, std::FILE* err)
 {
     const std::string start_folder = std::filesystem::current_path().string();
     std::vector<std::unique_ptr<FileRun>> runs;
     int passed = 0;
     int failed = 0;
     int skipped = 0;
-    for (const std::string& path : command.files) {
+    for (const std::string& path : options.files) {
         auto run = std::make_unique<FileRun>();
         Simulator& sim = run->sim;
         sim.StartFolder = start_folder;
         const auto started = std::chrono::steady_clock::now();
-        if (!command.sketch.empty() && LoadFile(sim, command.sketch) != LoadResult::Loaded) {
-            std::fprintf(err, "pinwright-cli: cannot load the sketch %s\n", command.sketch.c_str());
+        if (!options.sketch.empty() && LoadFile(sim, options.sketch) != LoadResult::Loaded) {
+            std::fprintf(err, "pinwright-cli: cannot load the sketch %s\n", options.sketch.c_str());
             return kExitUsage;
         }
         const std::size_t errors_before = run->host.errors.size();
@@ -91,12 +91,12 @@ int run_test_files(const TestOptions& command, std::FILE* out, std::FILE* err)
         skipped += run->grid.test_count() - run->run_rows;
         runs.push_back(std::move(run));
     }
-    if (!command.junit.empty()) {
+    if (!options.junit.empty()) {
         std::vector<TestFileResult> results;
         for (std::size_t k = 0; k < runs.size(); ++k)
-            results.push_back({command.files[k], &runs[k]->grid, runs[k]->run_rows, runs[k]->seconds});
-        if (!write_report(command.junit, junit_report(results))) {
-            std::fprintf(err, "pinwright-cli: cannot write the report %s\n", command.junit.c_str());
+            results.push_back({options.files[k], &runs[k]->grid, runs[k]->run_rows, runs[k]->seconds});
+        if (!write_report(options.junit, junit_report(results))) {
+            std::fprintf(err, "pinwright-cli: cannot write the report %s\n", options.junit.c_str());
             return kExitOutput;
         }
     }

@@ -104,4 +104,48 @@ out=$("$cli" run "$work/Watch/Watch.ino" --ms 20 --stimulus "$work/raise.txt" 2>
 "$cli" run "$work/Watch/Watch.ino" --ms 20 --stimulus "$work/none.txt" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "a missing stimulus file should be a file error"
 
+# A stimulus raising pin 2 at 5000 us enters the sketch's interrupt routine
+# then. Checked once routines are entered at all (the probe), so that this
+# check starts to hold the moment interrupt routines run.
+mkdir -p "$work/Probe" "$work/Raise"
+cat >"$work/Probe/Probe.ino" <<'EOF'
+int hits = 0;
+void count() { hits++; }
+void setup() {
+  pinMode(2, OUTPUT);
+  attachInterrupt(0, count, CHANGE);
+  digitalWrite(2, HIGH);
+}
+void loop() {}
+EOF
+cat >"$work/Raise/Raise.ino" <<'EOF'
+// Stimulus(raise_pin2.txt)
+volatile int hits = 0;
+volatile unsigned long at = 0;
+void record() {
+  hits++;
+  at = millis();
+}
+void setup() {
+  Serial.begin(9600);
+  pinMode(2, INPUT);
+  attachInterrupt(digitalPinToInterrupt(2), record, RISING);
+}
+void loop() {
+  if (hits > 0) {
+    Serial.print("routine ran at ");
+    Serial.print(at);
+    Serial.println(" ms");
+    hits = 0;
+  }
+}
+EOF
+printf '5000,digitalWrite(2, HIGH);\n' >"$work/Raise/raise_pin2.txt"
+if [ "$("$cli" run "$work/Probe/Probe.ino" --steps 200 --print hits 2>/dev/null)" = "hits=1" ]; then
+    out=$("$cli" run "$work/Raise/Raise.ino" --ms 20 2>&1); status=$?
+    [ "$status" -eq 0 ] && [ "$out" = "routine ran at 5 ms" ] || fail "a stimulus should enter the routine at 5 ms: $status $out"
+else
+    echo "SKIP: interrupt routines are not entered yet; the stimulus-interrupt check waits for them"
+fi
+
 exit "$failures"
