@@ -68,6 +68,10 @@ private Q_SLOTS:
         QVERIFY(host.errors.empty());
         QVERIFY(sim.pins.is_high(13));
 
+        // A picture of the window to look at, when asked for.
+        if (const QString shot = qEnvironmentVariable("PINWRIGHT_UNIT_TEST_SHOT"); !shot.isEmpty())
+            QVERIFY(tester->grab().save(shot));
+
         // "->" goes to the failing row; Escape closes the window and unmarks the entry.
         grid->selectRow(0);
         tester->findChild<QPushButton*>("nextButton")->click();
