@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libcli11-dev
-          qt6-base-dev qt6-serialport-dev libgl-dev xvfb xauth)
+          qt6-base-dev qt6-serialport-dev libgl-dev xvfb xauth libxml2-utils)
 # Callers may need more (the fuzzing script needs clang).
 packages+=("$@")
 

@@ -1,6 +1,7 @@
 #include "app/cli_commands.h"
 
 #include "app/cli_run.h"
+#include "app/cli_test.h"
 
 #include "engine/headless_host.h"
 #include "engine/simulator.h"
@@ -70,6 +71,14 @@ int run_command(const std::vector<std::string>& args, std::FILE* out, std::FILE*
         std::string(kFooter));
     add_run_options(*run, run_options);
 
+    TestOptions test_options;
+    CLI::App* test = app.add_subcommand(
+        "test", "run unit test files: a line for each row that did not pass, then \"N passed, N failed\"");
+    test->footer(
+        "Exit status: 0 every row passed, 1 a row failed, 2 usage error or a test file missing or malformed,\n"
+        "3 the report could not be written.");
+    add_test_options(*test, test_options);
+
     std::string tabs_sketch;
     CLI::App* tabs = app.add_subcommand(
         "tabs", "load a sketch with the files beside it and print every tab: \"== Tab N: CAPTION\", then its lines");
@@ -92,6 +101,7 @@ int run_command(const std::vector<std::string>& args, std::FILE* out, std::FILE*
         return kExitUsage;
     }
     if (run->parsed()) return run_sketch(run_options, out, err);
+    if (test->parsed()) return run_test_files(test_options, out, err);
     return print_tabs(tabs_sketch, out, err);
 }
 

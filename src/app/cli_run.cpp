@@ -9,6 +9,7 @@
 #include "engine/headless_host.h"
 #include "engine/headless_run.h"
 #include "engine/simulator.h"
+#include "engine/stimulus_schedule.h"
 #include "evaluation/evaluator.h"
 #include "source/sketch_loading.h"
 
@@ -90,6 +91,16 @@ bool watched_texts_pass(const std::optional<TextWatch>& expected, const std::opt
     return false;
 }
 
+// Read after loading: the reset empties the schedule.
+bool load_stimulus(Simulator& sim, const std::string& file, std::FILE* err)
+{
+    if (!std::filesystem::is_regular_file(file)) {
+        std::fprintf(err, "pinwright-cli: no such stimulus file: %s\n", file.c_str());
+        return false;
+    }
+    return load_stimulus_file(sim, std::filesystem::absolute(file).string());
+}
+
 }  // namespace
 
 int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
@@ -117,6 +128,7 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
         break;
     }
     if (!apply_inputs(sim, options, err)) return kExitUsage;
+    if (!options.stimulus_file.empty() && !load_stimulus(sim, options.stimulus_file, err)) return kExitUsage;
 
     SerialStream stream(options.raw, out);
     PaneOutput panes(sim, out);

@@ -36,6 +36,7 @@ struct RunOptions {
     bool all_panes = false;         // "--panes": every used pane, lines prefixed by its caption
     bool raw = false;               // "--raw": Serial's CR LF kept as sent
     std::string trace_file;
+    std::string stimulus_file;      // "--stimulus": statements run at simulated times
     std::string eeprom_file;        // "--eeprom": Intel HEX loaded before the run, saved after it
     bool stats = false;
     std::optional<std::string> expect_text;  // "--expect-text": success as soon as Serial shows it

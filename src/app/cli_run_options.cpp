@@ -113,6 +113,10 @@ void add_run_options(CLI::App& run, RunOptions& options)
                    "load the EEPROM from the Intel HEX file FILE before the run when it exists, and save it there "
                    "after the run")
         ->type_name("FILE");
+    run.add_option("--stimulus", options.stimulus_file,
+                   "run the statements of a stimulus file (lines TIME,STATEMENT with TIME in simulated "
+                   "microseconds) when they fall due")
+        ->type_name("FILE");
     run.add_option_function<std::string>(
            "--errors", [&options](const std::string& mode) { options.skip_errors = mode == "skip"; },
            "stop at the first error (default) or go on past errors")

@@ -38,14 +38,6 @@ constexpr std::array<BoardKey, 15> kBoardKeys = {{
     {"yun", BoardKind::Yun, false, true},
 }};
 
-std::string lower_case(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 std::optional<BoardKind> find_key(std::string_view key, bool command_line)
 {
     const std::string lower = lower_case(key);
@@ -55,6 +47,14 @@ std::optional<BoardKind> find_key(std::string_view key, bool command_line)
 }
 
 }  // namespace
+
+std::string lower_case(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
 
 std::optional<BoardKind> command_line_board(std::string_view key) { return find_key(key, true); }
 

@@ -5,11 +5,15 @@
 #include "board/board_state.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pinwright {
 
 class Simulator;
+
+// ASCII letters lower-cased: board names and script commands compare so.
+std::string lower_case(std::string_view text);
 
 std::optional<BoardKind> command_line_board(std::string_view key);
 std::optional<BoardKind> script_board(std::string_view key);

@@ -5,7 +5,9 @@
 #include "declarations/variable_table.h"
 #include "engine/call_function.h"
 #include "engine/error_report.h"
+#include "engine/hidden_commands.h"
 #include "engine/simulator.h"
+#include "engine/stimulus_schedule.h"
 #include "source/sketch_loading.h"
 #include "source/statement_splitter.h"
 #include "evaluation/text_scanners.h"
@@ -99,6 +101,8 @@ void reset_all(Simulator& sim)
     sim.pool.clear_counts();
     reset_interrupts(sim);
     reset_sketch_time(sim);
+    clear_stimulus(sim);
+    forget_hidden_commands(sim);
     reset_serial_ports(sim);
     reset_bus(sim);
     reset_motors(sim);

@@ -16,9 +16,11 @@
 #include "engine/call_records.h"
 #include "engine/error_report.h"
 #include "engine/executor_state.h"
+#include "engine/hidden_commands.h"
 #include "engine/host.h"
 #include "engine/interrupt_timers.h"
 #include "engine/run_state.h"
+#include "engine/stimulus_schedule.h"
 #include "engine/trace_log.h"
 #include "evaluation/store_state.h"
 #include "evaluation/value_registers.h"
@@ -80,6 +82,8 @@ public:
     TimerTable timers;
     ErrorState errors;
     TraceState trace;
+    HiddenCommandState hidden;
+    StimulusSchedule stimulus;
 
     // Board and pin model
     BoardState board;

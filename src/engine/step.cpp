@@ -8,6 +8,7 @@
 #include "engine/error_report.h"
 #include "engine/interrupt_entry.h"
 #include "engine/simulator.h"
+#include "engine/stimulus_schedule.h"
 #include "engine/trace_log.h"
 #include "source/sketch_loading.h"
 #include "source/statement_splitter.h"
@@ -93,7 +94,7 @@ void step_once(Simulator& sim)
     sim.splitter.ColumnPlaced = false;
     // Skipping the rest of a line holds for the line run in this step only.
     sim.splitter.SkipRest = false;
-    // Scripted commands of a unit test are run here once the test runner exists.
+    if (run_due_stimulus(sim)) return;
     sim.run.activity_countdown = 2;
 
     if (!has_lines(sim, sim.lines.CurrentTab)) {

@@ -106,8 +106,9 @@ void build_tools_and_trace(QMenuBar* bar, MainActions& a)
 {
     QMenu* tools = bar->addMenu("Tools");
     for (const char* caption : {"ASCII Table", "Barcode Maker", "Calculator", "Connectors", "Logic Analyzer",
-                                "Serial Logger", "Serial Monitor", "Unit Testing"})
+                                "Serial Logger", "Serial Monitor"})
         absent(tools, caption);
+    a.unit_testing = absent(tools, "Unit Testing");
     QMenu* trace = bar->addMenu("Trace");
     a.trace_on = check_entry(trace, "Trace On");
     a.trace_serial = check_entry(trace, "Serial.Write");

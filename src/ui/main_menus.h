@@ -61,6 +61,7 @@ struct MainActions {
     // View
     QAction* input_output = nullptr;
     QAction* subroutines = nullptr;
+    QAction* unit_testing = nullptr;
     QAction* eeprom = nullptr;
     QAction* call_stack = nullptr;
     QAction* class_explorer = nullptr;

@@ -32,6 +32,7 @@ class CallStackWindow;
 class IoWindow;
 class ListingView;
 class SubroutinesWindow;
+class UnitTestWindow;
 class VariablesGrid;
 class RunTimers;
 struct MainSettings;
@@ -163,6 +164,7 @@ private:
     IoWindow* io_window_ = nullptr;
     CallStackWindow* call_stack_window_ = nullptr;
     SubroutinesWindow* subroutines_window_ = nullptr;
+    UnitTestWindow* unit_test_window_ = nullptr;
     QWidget* variables_area_ = nullptr;
     std::function<void()> refresh_board_;
     std::function<void()> refresh_variables_;

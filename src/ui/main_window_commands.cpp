@@ -189,8 +189,9 @@ void MainWindow::load_sketch(const QString& path)
         const std::string name = path.toLocal8Bit().toStdString();
         sim_.lines.tabs[1].lines.clear();
         sim_.lines.CurrentLine = 0;
-        if (LoadFile(sim_, name) == LoadResult::Unreadable) sim_.host.show_message("Unable to Load file: " + name);
+        // Cleared first: breakpoints written in the sketch's comments are set while it loads.
         clear_breakpoints(sim_);
+        if (LoadFile(sim_, name) == LoadResult::Unreadable) sim_.host.show_message("Unable to Load file: " + name);
     });
 }
 

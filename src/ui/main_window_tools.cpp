@@ -1,5 +1,5 @@
-// The tool windows the main window owns: Input / Output, Call Stack and
-// Subroutines. Each toggles from its menu entry, marks the entry while shown
+// The tool windows the main window owns: Input / Output, Call Stack,
+// Subroutines and Unit Test. Each toggles from its menu entry, marks the entry while shown
 // and passes the run and step keys back here.
 
 #include "ui/main_window.h"
@@ -9,6 +9,7 @@
 #include "ui/call_stack_window.h"
 #include "ui/io_window.h"
 #include "ui/subroutines_window.h"
+#include "ui/unit_test_window.h"
 
 #include <QAction>
 #include <QEvent>
@@ -74,6 +75,15 @@ void MainWindow::build_tool_windows()
     subroutines_window_ = new SubroutinesWindow(sim_, this);
     subroutines_window_->set_key_forwarder(forward);
     toggle_from(actions_.subroutines, subroutines_window_, [this] { subroutines_window_->refresh(); });
+
+    unit_test_window_ = new UnitTestWindow(sim_, this);
+    unit_test_window_->set_key_forwarder(forward);
+    unit_test_window_->on_model_changed = [this] { command([] {}); };
+    toggle_from(actions_.unit_testing, unit_test_window_, [this] {
+        // The test window works beside the Input / Output window, whose panes it checks.
+        if (!io_window_->isVisible()) actions_.input_output->trigger();
+        unit_test_window_->load_default_file();
+    });
 
     connect(actions_.autoopen_io, &QAction::toggled, this, [this](bool on) { sim_.panes.AutoOpen = on; });
     sim_.panes.AutoOpen = actions_.autoopen_io->isChecked();

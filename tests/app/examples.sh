@@ -41,5 +41,9 @@ kill -9 "$runner" 2>/dev/null; wait "$runner" 2>/dev/null
 [ "$(wc -l <"$log")" -eq 95 ] || fail "lines should be flushed as they complete: $(wc -l <"$log") lines"
 rm -f "$log"
 
+# The README's CI example: the Thermostat's unit tests pass, from any folder.
+out=$(cd / && "$cli" test "$examples/Thermostat/thermostat_tests.txt" 2>&1); status=$?
+[ "$status" -eq 0 ] && [ "$out" = "7 passed, 0 failed" ] || fail "Thermostat unit tests: $status $out"
+
 [ "$failures" -eq 0 ] && echo "all checks passed"
 exit "$failures"
