@@ -15,8 +15,8 @@ namespace {
 const char* const kFooter =
     "Errors go to standard error as the error dialog shows them.\n"
     "Exit status: 0 the budget ran out without an error, 1 the sketch reported\n"
-    "an error (with --errors skip too), 2 usage or file error, 3 standard output\n"
-    "or the trace file could not be written.";
+    "an error (with --errors skip too), 2 usage or file error, 3 standard output,\n"
+    "the trace file or the --display picture could not be written.";
 
 int print_tabs(const std::string& sketch, std::FILE* out, std::FILE* err)
 {

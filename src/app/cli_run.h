@@ -38,6 +38,8 @@ struct RunOptions {
     std::string trace_file;
     std::string eeprom_file;        // "--eeprom": Intel HEX loaded before the run, saved after it
     bool stats = false;
+    bool lcd = false;               // "--lcd": the LCD's text after the run
+    std::string display_file;       // "--display": the drawing surface or the LCD saved as PNG
 };
 
 // Declares the options of the "run" command on `run`; parsing fills `options`.

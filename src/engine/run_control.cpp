@@ -9,7 +9,9 @@
 #include "source/sketch_loading.h"
 #include "source/statement_splitter.h"
 #include "evaluation/text_scanners.h"
+#include "runtime/graphics_object.h"
 #include "runtime/interrupt_table.h"
+#include "runtime/lcd_object.h"
 #include "runtime/library_objects.h"
 #include "runtime/serial_objects.h"
 #include "source/string_pool.h"
@@ -98,6 +100,8 @@ void reset_all(Simulator& sim)
     sim.pool.clear_counts();
     reset_interrupts(sim);
     reset_serial_ports(sim);
+    reset_lcd(sim);
+    reset_graphics(sim);
     HideAllPins(sim);
     clear_string_texts(sim);
     sim.lines.CurrentLine = 0;

@@ -4,6 +4,7 @@
 #include "runtime/library_objects.h"
 
 #include "engine/simulator.h"
+#include "evaluation/text_scanners.h"
 #include "runtime/name_tables.h"
 
 namespace pinwright {
@@ -43,6 +44,15 @@ void claim_library_object(Simulator& sim, int slot, std::string_view name)
     claimed.name = std::string(name);
     claimed.in_use = 1;
     sim.library_objects.names_changed();
+}
+
+bool plain_method_call(std::string& rest)
+{
+    rest = trim(rest);
+    if (!rest.empty() && rest.back() == ';') rest = trim(std::string_view(rest).substr(0, rest.size() - 1));
+    const std::size_t open = rest.find('(');
+    if (open == std::string::npos || rest.back() != ')') return false;
+    return open + static_cast<std::size_t>(match_paren(std::string_view(rest).substr(open))) == rest.size();
 }
 
 int library_object_in_use(const Simulator& sim, std::string_view name, bool& found)
