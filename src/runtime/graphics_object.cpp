@@ -293,8 +293,6 @@ bool count_fits(const GraphicsMethod& entry, int count)
 
 // ----- TFT -----
 
-bool tft_declared(const Simulator& sim) { return sim.library_objects.slot(kTftSlot).in_use != 0; }
-
 std::int64_t tft_begin(Simulator& sim, const DrawCall&)
 {
     place_surface(sim.graphics, kTftPlace.x, kTftPlace.y, kTftWidth, kTftHeight);
@@ -513,7 +511,6 @@ std::int64_t graphics_object(Simulator& sim, std::string_view text, int)
 
 std::int64_t tft_object(Simulator& sim, std::string_view text, int)
 {
-    if (!tft_declared(sim)) return decline(sim);
     const std::optional<DrawCall> call = take_apart(sim, text);
     if (!call) return decline(sim);
     for (const TftMethod& entry : kTftMethods) {

@@ -310,6 +310,17 @@ std::vector<std::string_view> pin_captions(int count)
     return captions;
 }
 
+// What the module shows: without an LCD object it is powered but blank.
+const LcdState& shown_display(const Simulator& sim)
+{
+    static const LcdState blank = [] {
+        LcdState state;
+        state.memory.fill(' ');
+        return state;
+    }();
+    return sim.lcd.declared ? sim.lcd.display : blank;
+}
+
 }  // namespace
 
 void declare_liquid_crystal(Simulator& sim, std::string_view text)
@@ -408,18 +419,12 @@ Raster lcd_board_picture(const Simulator& sim)
         look.background = placement.blit_colour;
         look.fill = placement.off_colour;
     }
-    if (!sim.lcd.declared) {
-        // No LCD object: the module is powered but blank.
-        LcdState blank;
-        blank.memory.fill(' ');
-        return lcd_picture(blank, look);
-    }
-    return lcd_picture(sim.lcd.display, look);
+    return lcd_picture(shown_display(sim), look);
 }
 
 std::vector<std::string> lcd_text_frame(const Simulator& sim)
 {
-    const LcdState& lcd = sim.lcd.display;
+    const LcdState& lcd = shown_display(sim);
     const std::string border = "+" + std::string(static_cast<std::size_t>(lcd.columns), '-') + "+";
     std::vector<std::string> frame = {border};
     for (int row = 0; row < lcd.rows; ++row)

@@ -60,13 +60,17 @@ TEST_F(Dispatch, EverySlotIsReachableByItsName)
         const std::string name = sim.library_objects.slot(slot).name;
         const LibraryObjectHandler handler = LibraryObjectTable[static_cast<std::size_t>(slot - 1)].handler;
         const bool serial = handler == serial_object;
-        const std::string expected = serial                     ? kBeginFirst
-                                     : handler == eeprom_object ? "Unknown EEPROM function: .begin"
-                                                                : unsupported(name);
+        // The TFT's begin() takes no arguments and answers 1.
+        const bool tft = handler == tft_object;
+        const std::string expected = serial                       ? kBeginFirst
+                                     : handler == eeprom_object   ? "Unknown EEPROM function: .begin"
+                                     : handler == lcd_object      ? "Sketch Error - lcd_obj.begin needs 2 parameters - has 0"
+                                     : handler == graphics_object ? "Sketch Error - unknown graphic function: .begin"
+                                                                  : unsupported(name);
         host.errors.clear();
         EXPECT_TRUE(dispatch_library_object(sim, name + (serial ? ".flush()" : ".begin()"), result)) << name;
-        EXPECT_EQ(errors(), std::vector<std::string>{expected}) << "slot " << slot;
-        EXPECT_EQ(result, 0);
+        EXPECT_EQ(errors(), tft ? std::vector<std::string>{} : std::vector<std::string>{expected}) << "slot " << slot;
+        EXPECT_EQ(result, tft ? 1 : 0);
     }
 }
 

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LcdCursorCells,
                                            CursorCase{20, 4, 19, 3}, CursorCase{20, 4, 0, 2}, CursorCase{20, 4, 5, 1},
                                            CursorCase{16, 4, 15, 3}, CursorCase{16, 4, 3, 2}, CursorCase{40, 2, 39, 1},
                                            CursorCase{40, 2, 39, 0}, CursorCase{8, 2, 7, 1}, CursorCase{16, 1, 15, 0},
-                                           CursorCase{40, 4, 39, 3}));
+                                           CursorCase{40, 1, 39, 0}));
 
 TEST(LcdModel, BeginTakesOneToFourRowsAndAtMostALineOfColumns)
 {
@@ -276,6 +276,7 @@ TEST_F(DisplaySketchTest, I2cBackpackNeedsInitFirstAndAnAddressItAnswersAt)
     const std::vector<std::string> globals = {"#include <LiquidCrystal_I2C.h>", "LiquidCrystal_I2C lcd(0x27, 16, 2);"};
     run_setup(globals, {"lcd.print(1);"});
     EXPECT_EQ(first_error(), "Sketch Error - try lcd.init(); before lcd.print(...);");
+    host.errors.clear();
     run_setup({"LiquidCrystal_I2C screen(0x50, 16, 2);"}, {});
     EXPECT_EQ(first_error(), "Sketch Error - no LCD backpack answers at I2C address 0x50 (try 0x27 or 0x3F)");
 }
@@ -287,6 +288,9 @@ TEST_F(DisplaySketchTest, ResetForgetsTheLcd)
     run_setup({}, {"int x = 1;"});
     EXPECT_FALSE(sim.lcd.declared);
     EXPECT_EQ(sim.lcd.pane, -1);
+    // Without an LCD object the module shows nothing.
+    EXPECT_THAT(lcd_text_frame(sim), ElementsAre("+----------------+", "|" + blank(16) + "|", "|" + blank(16) + "|",
+                                                 "+----------------+"));
 }
 
 }  // namespace
