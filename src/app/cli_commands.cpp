@@ -18,7 +18,8 @@ const char* const kFooter =
     "Exit status: 0 the budget ran out without an error (or the expected text\n"
     "appeared), 1 the sketch reported an error (with --errors skip too), the\n"
     "failure text appeared or the expected text did not, 2 usage or file error,\n"
-    "3 standard output or the trace file could not be written.";
+    "3 standard output, the trace file or the --display picture could not be\n"
+    "written.";
 
 int print_tabs(const std::string& sketch, std::FILE* out, std::FILE* err)
 {

@@ -15,7 +15,7 @@ namespace pinwright::cli {
 constexpr int kExitOk = 0;
 constexpr int kExitSketchError = 1;
 constexpr int kExitUsage = 2;
-constexpr int kExitOutput = 3;  // standard output or the trace could not be written
+constexpr int kExitOutput = 3;  // standard output, the trace or the picture could not be written
 
 // An error as the error dialog shows it: the message, then the position line.
 void print_error(const ErrorDialogContent& error, std::FILE* err);

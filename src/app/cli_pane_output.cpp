@@ -50,7 +50,8 @@ void PaneOutput::flush_complete_lines()
         const std::size_t total = pane.dropped_lines + pane.lines.size();
         // begin and Clear empty the list: its new lines start from the top.
         if (total < printed) printed = 0;
-        if (!follows(index)) continue;
+        // The LCD's pane is redrawn in place: it is printed as it ends.
+        if (!follows(index) || index == sim_.lcd.pane) continue;
         printed = std::max(printed, pane.dropped_lines);
         while (printed + 1 < total) {
             print_line(index, pane.lines[printed++ - pane.dropped_lines]);
@@ -67,6 +68,10 @@ void PaneOutput::finish()
     for (int index = 0; index < kPortPanes; ++index) {
         const PortPane& pane = sim_.panes.pane[static_cast<std::size_t>(index)];
         const std::size_t printed = printed_[static_cast<std::size_t>(index)];
+        if (index == sim_.lcd.pane) {
+            for (const std::string& line : pane.lines) print_line(index, line);
+            continue;
+        }
         if (!follows(index) || printed < pane.dropped_lines) continue;
         const std::size_t last = printed - pane.dropped_lines;
         if (last < pane.lines.size() && !pane.lines[last].empty()) print_line(index, pane.lines[last]);

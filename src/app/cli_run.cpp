@@ -11,6 +11,8 @@
 #include "engine/simulator.h"
 #include "engine/stimulus_schedule.h"
 #include "evaluation/evaluator.h"
+#include "runtime/lcd_object.h"
+#include "runtime/png_writer.h"
 #include "source/sketch_loading.h"
 
 #include <chrono>
@@ -101,6 +103,24 @@ bool load_stimulus(Simulator& sim, const std::string& file, std::FILE* err)
     return load_stimulus_file(sim, std::filesystem::absolute(file).string());
 }
 
+void print_lcd(const Simulator& sim, std::FILE* out)
+{
+    for (const std::string& line : lcd_text_frame(sim)) std::fprintf(out, "%s\n", line.c_str());
+}
+
+// The drawing surface when a sketch set one up, else the LCD as the board shows it.
+bool save_display(const Simulator& sim, const std::string& file, std::FILE* err)
+{
+    const bool surface = sim.graphics.raster.width > 0 && sim.graphics.shown;
+    if (!surface && !sim.lcd.declared && !sim.board.layout.lcd.shown) {
+        std::fprintf(err, "pinwright-cli: the sketch has no display to save\n");
+        return false;
+    }
+    if (write_png(surface ? sim.graphics.raster : lcd_board_picture(sim), file)) return true;
+    std::fprintf(err, "pinwright-cli: cannot write the picture %s\n", file.c_str());
+    return false;
+}
+
 }  // namespace
 
 int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
@@ -166,6 +186,8 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     print_errors(host, err);
     if (options.stats) print_stats(sim, outcome, wall.count(), err);
     for (const std::string& name : options.prints) print_variable(sim, name, out);
+    if (options.lcd) print_lcd(sim, out);
+    if (!options.display_file.empty() && !save_display(sim, options.display_file, err)) return kExitOutput;
     if (!options.eeprom_file.empty() && !save_eeprom_file(sim, options.eeprom_file, err)) return kExitUsage;
     if (!outputs_written(sim, options, out, err)) return kExitOutput;
     const bool failed = !host.errors.empty() || host.skipped_errors > 0 || sim.board.definition_errors > 0;

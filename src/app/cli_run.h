@@ -42,6 +42,8 @@ struct RunOptions {
     std::optional<std::string> expect_text;  // "--expect-text": success as soon as Serial shows it
     std::optional<std::string> fail_text;    // "--fail-text": failure as soon as Serial shows it
     std::optional<long long> clock_start;    // "--time": the Time library's clock at reset
+    bool lcd = false;               // "--lcd": the LCD's text after the run
+    std::string display_file;       // "--display": the drawing surface or the LCD saved as PNG
 };
 
 // Declares the options of the "run" command on `run`; parsing fills `options`.

@@ -127,6 +127,11 @@ void add_run_options(CLI::App& run, RunOptions& options)
         ->type_name("NAME")
         ->expected(1)
         ->take_all();
+    run.add_flag("--lcd", options.lcd,
+                 "print the LCD's text after the run, one line per row between a top and a bottom border");
+    run.add_option("--display", options.display_file,
+                   "save the drawing surface, or else the LCD, as a PNG picture in FILE after the run")
+        ->type_name("FILE");
     run.add_flag("--stats", options.stats,
                  "print steps, simulated time, wall time and steps per second to standard error");
     const CLI::Validator some_text(

@@ -10,6 +10,8 @@
 #include "declarations/type_keywords.h"
 #include "engine/simulator.h"
 #include "runtime/motor_objects.h"
+#include "runtime/graphics_object.h"
+#include "runtime/lcd_object.h"
 #include "runtime/serial_objects.h"
 
 namespace pinwright {
@@ -24,6 +26,15 @@ bool hand_over_type_declaration(Simulator& sim, int code, std::string_view rest)
         (code == type_code("Servo") ? declare_servo : declare_stepper)(sim, rest);
         return true;
     }
+    if (code == type_code("LiquidCrystal")) {
+        declare_liquid_crystal(sim, rest);
+        return true;
+    }
+    if (code == type_code("Graphics")) {
+        declare_graphics(sim, rest);
+        return true;
+    }
+    if (code == type_code("TFT")) return declare_tft(sim, rest);
     if (code == type_code("enum")) {
         declare_enum(sim, rest);
         return true;
@@ -46,7 +57,7 @@ bool hand_over_type_declaration(Simulator& sim, int code, std::string_view rest)
 
 bool hand_over_named_type_declaration(Simulator& sim, std::string_view text)
 {
-    return declare_struct_variable(sim, text) || declare_enum_variable(sim, text) || declare_objects(sim, text);
+    return declare_liquid_crystal_i2c(sim, text) || declare_struct_variable(sim, text) || declare_enum_variable(sim, text) || declare_objects(sim, text);
 }
 
 }  // namespace pinwright

@@ -13,7 +13,7 @@ struct LibraryHeader {
     std::uint32_t bit;
 };
 
-inline constexpr std::array<LibraryHeader, 20> LibraryHeaders = {{
+inline constexpr std::array<LibraryHeader, 22> LibraryHeaders = {{
     {"<EEPROM.h>", 1},          {"<Ethernet.h>", 2},      {"<EthernetUdp.h>", 8192},
     {"<SPI.h>", 256},           {"<Firmata.h>", 4},       {"<Servo.h>", 32},
     {"<SoftwareSerial.h>", 64}, {"<LiquidCrystal.h>", 8}, {"<SD.h>", 16},
@@ -21,7 +21,7 @@ inline constexpr std::array<LibraryHeader, 20> LibraryHeaders = {{
     {"<time.h>", 2048},         {"<Time.h>", 2048},       {"<TimeLib.h>", 2048},
     {"<FreqCounter.h>", 4096},
     {"<WiFi.h>", 32768},        {"<GSM.h>", 65536},       {"<TimerTwo.h>", 131072},
-    {"<TimerThree.h>", 262144},
+    {"<TimerThree.h>", 262144}, {"<LiquidCrystal_I2C.h>", 8}, {"<TFT.h>", 16384},
 }};
 
 // <Graphics.h> sets this bit whether or not a file of that name exists.

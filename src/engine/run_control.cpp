@@ -11,7 +11,9 @@
 #include "source/sketch_loading.h"
 #include "source/statement_splitter.h"
 #include "evaluation/text_scanners.h"
+#include "runtime/graphics_object.h"
 #include "runtime/interrupt_table.h"
+#include "runtime/lcd_object.h"
 #include "runtime/library_objects.h"
 #include "runtime/serial_objects.h"
 #include "runtime/time_library.h"
@@ -106,6 +108,8 @@ void reset_all(Simulator& sim)
     reset_serial_ports(sim);
     reset_bus(sim);
     reset_motors(sim);
+    reset_lcd(sim);
+    reset_graphics(sim);
     HideAllPins(sim);
     clear_string_texts(sim);
     sim.lines.CurrentLine = 0;

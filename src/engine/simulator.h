@@ -26,8 +26,10 @@
 #include "evaluation/value_registers.h"
 #include "runtime/bus_objects.h"
 #include "runtime/eeprom.h"
+#include "runtime/graphics_state.h"
 #include "runtime/random_numbers.h"
 #include "runtime/interrupt_table.h"
+#include "runtime/lcd_state.h"
 #include "runtime/library_objects.h"
 #include "runtime/motor_objects.h"
 #include "runtime/serial_state.h"
@@ -96,6 +98,10 @@ public:
 
     // Library objects addressed by name (Serial, Wire, declared lcd, servos ...)
     LibraryObjectState library_objects;
+
+    // The character LCD and the drawing surface of the board area
+    LcdDevice lcd;
+    GraphicsSurface graphics;
 
     // The EEPROM: erased in a new simulator, kept across resets of the sketch
     EepromMemory eeprom;

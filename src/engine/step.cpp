@@ -10,6 +10,8 @@
 #include "engine/simulator.h"
 #include "engine/stimulus_schedule.h"
 #include "engine/trace_log.h"
+#include "runtime/lcd_object.h"
+#include "runtime/serial_objects.h"
 #include "source/sketch_loading.h"
 #include "source/statement_splitter.h"
 
@@ -223,6 +225,7 @@ void half_second_tick(Simulator& sim)
     check_sketch_changed(sim);
     auto& run = sim.run;
     run.half_second_odd = !run.half_second_odd;
+    lcd_blink_tick(sim);
     if (!run.half_second_odd && run.RunPause > 0) --run.RunPause;
 }
 

@@ -46,6 +46,15 @@ void claim_library_object(Simulator& sim, int slot, std::string_view name)
     sim.library_objects.names_changed();
 }
 
+bool plain_method_call(std::string& rest)
+{
+    rest = trim(rest);
+    if (!rest.empty() && rest.back() == ';') rest = trim(std::string_view(rest).substr(0, rest.size() - 1));
+    const std::size_t open = rest.find('(');
+    if (open == std::string::npos || rest.back() != ')') return false;
+    return open + static_cast<std::size_t>(match_paren(std::string_view(rest).substr(open))) == rest.size();
+}
+
 int library_object_in_use(const Simulator& sim, std::string_view name, bool& found)
 {
     for (const LibraryObjectSlot& slot : sim.library_objects.LibraryObjectSlots) {

@@ -46,6 +46,11 @@ bool plain_method_call(std::string_view rest);
 // A constructor's part: the declared name goes into the slot, which is in use.
 void claim_library_object(Simulator& sim, int slot, std::string_view name);
 
+// A method call standing alone (".print(x)" with an optional ";"): the text
+// trimmed and without its ";", the bracket after the method closing at the
+// end. False for anything around the call, which the operator patterns take.
+bool plain_method_call(std::string& rest);
+
 // The in_use flag of the slot named `name`; found tells whether one is.
 int library_object_in_use(const Simulator& sim, std::string_view name, bool& found);
 

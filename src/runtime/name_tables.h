@@ -10,7 +10,9 @@
 #include "runtime/bus_objects.h"
 #include "runtime/dispatch_builtins.h"
 #include "runtime/eeprom_object.h"
+#include "runtime/graphics_object.h"
 #include "runtime/io_builtins.h"
+#include "runtime/lcd_object.h"
 #include "runtime/library_objects.h"
 #include "runtime/library_requirements.h"
 #include "runtime/math_builtins.h"
@@ -65,7 +67,7 @@ inline constexpr std::array<LibraryObjectEntry, kLibraryObjectSlots> LibraryObje
     {"SD", "SD"},
     {"softser_obj", "softser_obj", 4, RequiredLibrary::SoftwareSerial, serial_object},
     {"softser_obj2", "softser_obj2", 5, RequiredLibrary::None, serial_object},
-    {"lcd_obj", "lcd_obj"},
+    {"lcd_obj", "lcd_obj", 0, RequiredLibrary::None, lcd_object},
     {"Wire", "Wire", 0, RequiredLibrary::Wire, wire_object},
     {"Ethernet", "Ethernet", 0, RequiredLibrary::Ethernet},
     {"EthernetUDP", "EthernetUDP", 0, RequiredLibrary::EthernetUDP},
@@ -97,7 +99,7 @@ inline constexpr std::array<LibraryObjectEntry, kLibraryObjectSlots> LibraryObje
     {"servo_object13", "servo_object13x", 13, RequiredLibrary::None, servo_object},
     {"servo_object14", "servo_object14x", 14, RequiredLibrary::None, servo_object},
     {"servo_object15", "servo_object15x", 15, RequiredLibrary::None, servo_object},
-    {"Graphics", "Graphicsx"},
+    {"Graphics", "Graphicsx", 0, RequiredLibrary::None, graphics_object},
     {"GSM", "GSM_obj"},
     {"GSMVoiceCall", "GSMVoiceCall_obj"},
     {"GSM_SMS", "GSM_SMS_obj"},
@@ -114,7 +116,7 @@ inline constexpr std::array<LibraryObjectEntry, kLibraryObjectSlots> LibraryObje
     {"Timer1", "Timer1", 1, RequiredLibrary::TimerOne, timer_object},
     {"Timer2", "Timer2", 2, RequiredLibrary::TimerTwo, timer_object},
     {"Timer3", "Timer3", 3, RequiredLibrary::TimerThree, timer_object},
-    {"TFT", "TFT_obj"},
+    {"TFT", "TFT_obj", 0, RequiredLibrary::None, tft_object},
 }};
 
 inline constexpr std::array<BuiltinEntry, 21> StatementWords = {{

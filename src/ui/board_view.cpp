@@ -6,7 +6,9 @@
 #include "board/pin_display.h"
 #include "engine/breakpoints.h"
 #include "engine/simulator.h"
+#include "runtime/graphics_object.h"
 #include "runtime/interrupt_table.h"
+#include "runtime/lcd_object.h"
 #include "ui/board_artwork.h"
 #include "ui/board_devices.h"
 #include "ui/legend_window.h"
@@ -33,6 +35,22 @@ constexpr QPoint kLegendDock{320, 0};
 // A definition file may place an element far away; the area stops growing here.
 constexpr int kLargestArea = 4096;
 
+// The model's picture (colours 0xBBGGRR) as an image.
+QImage image_of(const Raster& raster)
+{
+    QImage image(std::max(raster.width, 1), std::max(raster.height, 1), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (int y = 0; y < raster.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < raster.width; ++x) {
+            const std::uint32_t colour = raster.at(x, y);
+            line[x] = qRgb(static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
+                           static_cast<int>(colour >> 16 & 0xFF));
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 BoardView::BoardView(Simulator& sim, QWidget* parent) : QWidget(parent), sim_(sim)
@@ -56,6 +74,8 @@ QSize BoardView::sizeHint() const
     extent |= pin_indicator_extent(sim_);
     if (layout.lcd.shown) extent |= QRect(layout.lcd.at.x, layout.lcd.at.y, layout.lcd.width, layout.lcd.height);
     extent |= seven_segment_area(sim_);
+    const GraphicsSurface& surface = sim_.graphics;
+    if (surface.shown) extent |= QRect(surface.at.x, surface.at.y, surface.raster.width, surface.raster.height);
     const int width = std::max({extent.right() + 1, layout.area_width, 1});
     return QSize(std::min(width, kLargestArea), std::clamp(extent.bottom() + 1, 1, kLargestArea));
 }
@@ -155,12 +175,23 @@ void BoardView::paint_lcd_area(QPainter& p)
     const QRect area(lcd.at.x, lcd.at.y, lcd.width, lcd.height);
     paint_lcd_module_frame(p, area);
     p.fillRect(area, qcolor_of(swap_red_blue(lcd.off_colour)));
-    if (paint_lcd) {
-        p.save();
-        p.setClipRect(area);
-        paint_lcd(p, area);
-        p.restore();
-    }
+    // A display larger than the board's window (20 x 4 on a 16 x 2 shield) is
+    // shrunk to fit it, the characters kept in proportion.
+    const QImage picture = image_of(lcd_board_picture(sim_));
+    QSize shown = picture.size();
+    if (shown.width() > area.width() || shown.height() > area.height()) shown.scale(area.size(), Qt::KeepAspectRatio);
+    p.save();
+    p.setClipRect(area);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRect(area.topLeft(), shown), picture);
+    p.restore();
+}
+
+void BoardView::paint_graphics_surface(QPainter& p)
+{
+    const GraphicsSurface& surface = sim_.graphics;
+    if (!surface.shown || surface.raster.width <= 0) return;
+    p.drawImage(QPoint(surface.at.x, surface.at.y), image_of(surface.raster));
 }
 
 void BoardView::paintEvent(QPaintEvent*)
@@ -169,6 +200,7 @@ void BoardView::paintEvent(QPaintEvent*)
     p.fillRect(rect(), palette().color(QPalette::Window));
     paint_picture(p);
     paint_lcd_area(p);
+    paint_graphics_surface(p);
     paint_board_images(p);
     paint_seven_segment(p, sim_);
     for (const PinElement& element : shown_pin_elements(sim_)) paint_pin_element(p, element);

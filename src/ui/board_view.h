@@ -54,10 +54,8 @@ public:
     std::function<void()> on_show_volts_changed;
     // keys the board area does not use;
     std::function<bool(QKeyEvent*)> key_forwarder;
-    // the main window's entries of the picture's pop-up menu, after Legend and Show Volts;
+    // the main window's entries of the picture's pop-up menu, after Legend and Show Volts.
     std::function<void(QMenu&)> add_menu_entries;
-    // draws the LCD's characters into its area (the area is filled with the off colour first).
-    std::function<void(QPainter&, const QRect&)> paint_lcd;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,6 +67,7 @@ protected:
 private:
     void paint_picture(QPainter& p);
     void paint_lcd_area(QPainter& p);
+    void paint_graphics_surface(QPainter& p);
     void paint_board_images(QPainter& p);
     bool press_board_image(QPoint at);
     void model_changed();

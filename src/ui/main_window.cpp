@@ -79,6 +79,8 @@ MainWindow::MainWindow(Simulator& sim, QWidget* parent, WindowOptions options)
     timers_->after_half_second = [this] {
         after_command();
         if (!sim_.run.Running) refresh_listing();
+        // The LCD's blinking block changed phase.
+        if (sim_.lcd.display.blink && refresh_board_) refresh_board_();
     };
     timers_->after_lights = [this] {
         if (refresh_board_) refresh_board_();

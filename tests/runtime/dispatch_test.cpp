@@ -60,21 +60,24 @@ TEST_F(Dispatch, EverySlotIsReachableByItsName)
         const std::string name = sim.library_objects.slot(slot).name;
         const LibraryObjectHandler handler = LibraryObjectTable[static_cast<std::size_t>(slot - 1)].handler;
         const bool serial = handler == serial_object;
-        // Firmata, Keyboard and Mouse begin without a word.
-        const bool quiet = handler == firmata_object || handler == keyboard_object || handler == mouse_object;
+        // Firmata, Keyboard and Mouse begin without a word; the TFT's begin() takes no arguments and answers 1.
+        const bool tft = handler == tft_object;
+        const bool quiet = tft || handler == firmata_object || handler == keyboard_object || handler == mouse_object;
         const bool bus = handler == wire_object || handler == spi_object;
-        const std::string expected = serial                      ? kBeginFirst
-                                     : handler == eeprom_object  ? "Unknown EEPROM function: .begin"
-                                     : handler == timer_object   ? "Unknown " + name + " function: begin"
-                                     : handler == servo_object   ? "Sketch Error - unknown Servo command: .begin()"
-                                     : handler == stepper_object ? "Unknown Stepper command"
+        const std::string expected = serial                       ? kBeginFirst
+                                     : handler == eeprom_object   ? "Unknown EEPROM function: .begin"
+                                     : handler == timer_object    ? "Unknown " + name + " function: begin"
+                                     : handler == servo_object    ? "Sketch Error - unknown Servo command: .begin()"
+                                     : handler == stepper_object  ? "Unknown Stepper command"
+                                     : handler == lcd_object      ? "Sketch Error - lcd_obj.begin needs 2 parameters - has 0"
+                                     : handler == graphics_object ? "Sketch Error - unknown graphic function: .begin"
                                      : bus ? "Sketch Error - please use " + name + ".begin to initiate the " + name + " port"
                                            : unsupported(name);
         host.errors.clear();
         const char* method = serial ? ".flush()" : bus ? ".read()" : ".begin()";
         EXPECT_TRUE(dispatch_library_object(sim, name + method, result)) << name;
         EXPECT_EQ(errors(), quiet ? std::vector<std::string>{} : std::vector<std::string>{expected}) << "slot " << slot;
-        EXPECT_EQ(result, 0);
+        EXPECT_EQ(result, tft ? 1 : 0);
     }
 }
 
