@@ -36,6 +36,8 @@ struct RunOptions {
     bool all_panes = false;         // "--panes": every used pane, lines prefixed by its caption
     bool raw = false;               // "--raw": Serial's CR LF kept as sent
     std::string trace_file;
+    std::string vcd_file;           // "--vcd": the run's pins and Serial's bytes as a value change dump
+    bool pty = false;               // "--pty": Serial on a pseudo-terminal instead of standard output
     std::string eeprom_file;        // "--eeprom": Intel HEX loaded before the run, saved after it
     bool stats = false;
 };
