@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
@@ -504,10 +505,12 @@ void SerialMonitorWindow::write_settings() const
 
 void bridge_serial_bytes(Simulator& sim, SerialMonitorWindow& monitor, SerialLoggerWindow& logger)
 {
-    sim.on_serial_byte([&monitor, &logger](int member, unsigned char byte) {
+    // The simulator may outlive the windows: a closed main window must not be written to.
+    sim.on_serial_byte([monitor = QPointer<SerialMonitorWindow>(&monitor),
+                        logger = QPointer<SerialLoggerWindow>(&logger)](int member, unsigned char byte) {
         if (member != 0) return;
-        monitor.sketch_byte(byte);
-        logger.sketch_byte(byte);
+        if (monitor) monitor->sketch_byte(byte);
+        if (logger) logger->sketch_byte(byte);
     });
 }
 
