@@ -5,6 +5,7 @@
 #include "app/cli_inputs.h"
 #include "app/cli_pane_output.h"
 #include "app/cli_text_watch.h"
+#include "app/cli_pty.h"
 #include "board/board_keys.h"
 #include "engine/headless_host.h"
 #include "engine/headless_run.h"
@@ -13,10 +14,14 @@
 #include "evaluation/evaluator.h"
 #include "runtime/lcd_object.h"
 #include "runtime/png_writer.h"
+#include "instruments/serial_bridge.h"
+#include "instruments/vcd_recorder.h"
 #include "source/sketch_loading.h"
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 namespace pinwright::cli {
 
@@ -120,6 +125,8 @@ bool save_display(const Simulator& sim, const std::string& file, std::FILE* err)
     std::fprintf(err, "pinwright-cli: cannot write the picture %s\n", file.c_str());
     return false;
 }
+// Steps between two looks at the pseudo-terminal for input.
+constexpr std::int64_t kPtyPollSteps = 256;
 
 }  // namespace
 
@@ -150,9 +157,35 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     if (!apply_inputs(sim, options, err)) return kExitUsage;
     if (!options.stimulus_file.empty() && !load_stimulus(sim, options.stimulus_file, err)) return kExitUsage;
 
+    // Opened after loading, which sets the board and so the pins declared.
+    std::ofstream vcd_out;
+    std::unique_ptr<VcdRecorder> vcd;
+    if (!options.vcd_file.empty()) {
+        vcd_out.open(options.vcd_file, std::ios::binary | std::ios::trunc);
+        if (!vcd_out) {
+            std::fprintf(err, "pinwright-cli: cannot write the dump file %s\n", options.vcd_file.c_str());
+            return kExitUsage;
+        }
+        vcd = std::make_unique<VcdRecorder>(sim, vcd_out);
+    }
+    PtyLink pty;
+    if (options.pty) {
+        std::string problem;
+        if (!pty.open(problem)) {
+            std::fprintf(err, "pinwright-cli: no pseudo-terminal: %s\n", problem.c_str());
+            return kExitUsage;
+        }
+        std::fprintf(out, "%s\n", pty.path().c_str());
+        std::fflush(out);
+    }
+
     SerialStream stream(options.raw, out);
     PaneOutput panes(sim, out);
-    if (!options.all_panes)
+    if (options.pty)
+        sim.on_serial_byte([&pty](int member, unsigned char byte) {
+            if (member == 0) pty.send(byte);
+        });
+    else if (!options.all_panes)
         sim.on_serial_byte([&stream](int member, unsigned char byte) {
             if (member == 0) stream.put(byte);
         });
@@ -166,6 +199,7 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
             if (expected) expected->put(byte);
             if (failure) failure->put(byte);
         });
+    std::int64_t steps_since_poll = 0;
     RunOutcome outcome;
     const auto started = std::chrono::steady_clock::now();
     if (host.errors.empty()) {
@@ -175,6 +209,11 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
         budget.after_step = [&] {
             hold_pin_levels(sim, options.pins);
             if (options.all_panes) panes.flush_complete_lines();
+            if (vcd) vcd->after_step();
+            if (options.pty && ++steps_since_poll >= kPtyPollSteps) {
+                steps_since_poll = 0;
+                feed_serial_input(sim, pty.receive());
+            }
         };
         if (expected || failure)
             budget.stop_when = [&] { return (expected && expected->seen()) || (failure && failure->seen()); };
@@ -183,6 +222,10 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     if (options.all_panes) panes.finish();
     stream.finish();
+    if (vcd) vcd->finish();
+    if (pty.dropped() > 0)
+        std::fprintf(err, "pinwright-cli: %lld bytes for the pseudo-terminal were dropped: nobody read them\n",
+                     static_cast<long long>(pty.dropped()));
     print_errors(host, err);
     if (options.stats) print_stats(sim, outcome, wall.count(), err);
     for (const std::string& name : options.prints) print_variable(sim, name, out);
@@ -190,6 +233,10 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     if (!options.display_file.empty() && !save_display(sim, options.display_file, err)) return kExitOutput;
     if (!options.eeprom_file.empty() && !save_eeprom_file(sim, options.eeprom_file, err)) return kExitUsage;
     if (!outputs_written(sim, options, out, err)) return kExitOutput;
+    if (vcd_out.is_open() && !vcd_out) {
+        std::fprintf(err, "pinwright-cli: cannot write the dump file %s\n", options.vcd_file.c_str());
+        return kExitOutput;
+    }
     const bool failed = !host.errors.empty() || host.skipped_errors > 0 || sim.board.definition_errors > 0;
     return (!watched_texts_pass(expected, failure, err) || failed) ? kExitSketchError : kExitOk;
 }

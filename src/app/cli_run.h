@@ -37,6 +37,8 @@ struct RunOptions {
     bool raw = false;               // "--raw": Serial's CR LF kept as sent
     std::string trace_file;
     std::string stimulus_file;      // "--stimulus": statements run at simulated times
+    std::string vcd_file;           // "--vcd": the run's pins and Serial's bytes as a value change dump
+    bool pty = false;               // "--pty": Serial on a pseudo-terminal instead of standard output
     std::string eeprom_file;        // "--eeprom": Intel HEX loaded before the run, saved after it
     bool stats = false;
     std::optional<std::string> expect_text;  // "--expect-text": success as soon as Serial shows it

@@ -109,6 +109,13 @@ void add_run_options(CLI::App& run, RunOptions& options)
     run.add_flag("--raw", options.raw, "keep Serial's CR bytes: CR LF is written as sent");
     run.add_flag("--panes", options.all_panes, "print every used pane, each line prefixed by its caption");
     run.add_option("--trace", options.trace_file, "write the trace of the run to FILE")->type_name("FILE");
+    run.add_option("--vcd", options.vcd_file,
+                   "write the pins and Serial's bytes to FILE as a value change dump (microseconds), for waveform "
+                   "viewers")
+        ->type_name("FILE");
+    run.add_flag("--pty", options.pty,
+                 "Serial on a pseudo-terminal instead of standard output: its path is printed first; programs open "
+                 "it as a port");
     run.add_option("--eeprom", options.eeprom_file,
                    "load the EEPROM from the Intel HEX file FILE before the run when it exists, and save it there "
                    "after the run")

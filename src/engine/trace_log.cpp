@@ -34,8 +34,6 @@ std::string trace_pin_digits(const Simulator& sim)
     return digits;
 }
 
-namespace {
-
 std::string trace_path(const Simulator& sim)
 {
     if (!sim.trace.chosen_file.empty()) return sim.trace.chosen_file;
@@ -43,6 +41,8 @@ std::string trace_path(const Simulator& sim)
     return (std::filesystem::path(sim.StartFolder) /
             trace_file_name(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday)).string();
 }
+
+namespace {
 
 std::ofstream* trace_stream(Simulator& sim)
 {

@@ -26,6 +26,8 @@ struct TraceState {
 
 // "Trace <year>-<month>-<day>.txt".
 std::string trace_file_name(int year, int month, int day);
+// Where records go: the file chosen for the run, else today's file in the start folder.
+std::string trace_path(const Simulator& sim);
 // One hexadecimal digit per four pins, from the levels last given to the pins.
 std::string trace_pin_digits(const Simulator& sim);
 

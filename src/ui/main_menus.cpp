@@ -105,9 +105,10 @@ void build_hardware_menu(QMenuBar* bar, MainActions& a, QObject* owner)
 void build_tools_and_trace(QMenuBar* bar, MainActions& a)
 {
     QMenu* tools = bar->addMenu("Tools");
-    for (const char* caption : {"ASCII Table", "Barcode Maker", "Calculator", "Connectors", "Logic Analyzer",
-                                "Serial Logger", "Serial Monitor"})
-        absent(tools, caption);
+    for (const char* caption : {"ASCII Table", "Barcode Maker", "Calculator", "Connectors"}) absent(tools, caption);
+    a.logic_analyzer = entry(tools, "Logic Analyzer");
+    a.serial_logger = entry(tools, "Serial Logger");
+    a.serial_monitor = entry(tools, "Serial Monitor");
     a.unit_testing = absent(tools, "Unit Testing");
     QMenu* trace = bar->addMenu("Trace");
     a.trace_on = check_entry(trace, "Trace On");

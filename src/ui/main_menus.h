@@ -72,6 +72,10 @@ struct MainActions {
     QAction* load_hardware = nullptr;
     QAction* show_all_pins = nullptr;
     QAction* hide_all_pins = nullptr;
+    // Tools
+    QAction* logic_analyzer = nullptr;
+    QAction* serial_logger = nullptr;
+    QAction* serial_monitor = nullptr;
     // Trace
     QAction* trace_on = nullptr;
     QAction* trace_serial = nullptr;

@@ -31,6 +31,10 @@ class BoardView;
 class CallStackWindow;
 class IoWindow;
 class ListingView;
+class LogicAnalyzerWindow;
+class SerialLoggerWindow;
+class SerialMonitorWindow;
+class SerialPortLink;
 class SubroutinesWindow;
 class UnitTestWindow;
 class VariablesGrid;
@@ -100,6 +104,9 @@ public:
     QWidget* board_area() const { return board_area_; }
     QWidget* variables_area() const { return variables_area_; }
     QComboBox* subroutine_box() const { return subroutine_box_; }
+    SerialMonitorWindow* serial_monitor() const { return serial_monitor_; }
+    SerialLoggerWindow* serial_logger() const { return serial_logger_; }
+    LogicAnalyzerWindow* logic_analyzer() const { return logic_analyzer_; }
 
     // A window drawn beside the main window in screenshots when it is shown.
     std::function<QWidget*()> companion_window;
@@ -115,6 +122,8 @@ private:
     QWidget* make_board_area();
     // The Input / Output, Call Stack and Subroutines windows and their menu entries.
     void build_tool_windows();
+    // The serial monitor, the serial logger and the logic analyzer.
+    void build_instrument_windows();
     void refresh_tool_windows();
     QWidget* make_variables_area();
     void build_toolbar();
@@ -165,6 +174,10 @@ private:
     CallStackWindow* call_stack_window_ = nullptr;
     SubroutinesWindow* subroutines_window_ = nullptr;
     UnitTestWindow* unit_test_window_ = nullptr;
+    SerialPortLink* serial_link_ = nullptr;  // the one port, shared by monitor and logger
+    SerialMonitorWindow* serial_monitor_ = nullptr;
+    SerialLoggerWindow* serial_logger_ = nullptr;
+    LogicAnalyzerWindow* logic_analyzer_ = nullptr;
     QWidget* variables_area_ = nullptr;
     std::function<void()> refresh_board_;
     std::function<void()> refresh_variables_;

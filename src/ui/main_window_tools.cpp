@@ -8,6 +8,10 @@
 #include "ui/board_view.h"
 #include "ui/call_stack_window.h"
 #include "ui/io_window.h"
+#include "ui/logic_analyzer_window.h"
+#include "ui/serial_logger_window.h"
+#include "ui/serial_monitor_window.h"
+#include "ui/serial_port_link.h"
 #include "ui/subroutines_window.h"
 #include "ui/unit_test_window.h"
 
@@ -87,6 +91,36 @@ void MainWindow::build_tool_windows()
 
     connect(actions_.autoopen_io, &QAction::toggled, this, [this](bool on) { sim_.panes.AutoOpen = on; });
     sim_.panes.AutoOpen = actions_.autoopen_io->isChecked();
+    build_instrument_windows();
+}
+
+void MainWindow::build_instrument_windows()
+{
+    const auto forward = [this](QKeyEvent* event) { return handle_key(event); };
+    serial_link_ = new SerialPortLink(this);
+
+    serial_monitor_ = new SerialMonitorWindow(sim_, *serial_link_, this);
+    serial_monitor_->set_key_forwarder(forward);
+    serial_monitor_->on_sketch_input = [this] {
+        if (io_window_) io_window_->refresh();
+    };
+    toggle_from(actions_.serial_monitor, serial_monitor_, nullptr);
+
+    serial_logger_ = new SerialLoggerWindow(*serial_link_, this);
+    serial_logger_->set_key_forwarder(forward);
+    serial_logger_->open_port = [this] { serial_monitor_->open_port_quietly(); };
+    toggle_from(actions_.serial_logger, serial_logger_, nullptr);
+
+    bridge_serial_bytes(sim_, *serial_monitor_, *serial_logger_);
+
+    logic_analyzer_ = new LogicAnalyzerWindow(this);
+    logic_analyzer_->set_key_forwarder(forward);
+    logic_analyzer_->trace_file_of_today = [this] { return QString::fromLocal8Bit(trace_path(sim_)); };
+    logic_analyzer_->switch_trace_on = [this] {
+        if (!actions_.trace_on->isChecked()) actions_.trace_on->trigger();
+    };
+    logic_analyzer_->mark_line = [this](int line) { select_line(1, line); };
+    toggle_from(actions_.logic_analyzer, logic_analyzer_, nullptr);
 }
 
 void MainWindow::refresh_tool_windows()
