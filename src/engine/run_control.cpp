@@ -98,6 +98,8 @@ void reset_all(Simulator& sim)
     sim.pool.clear_counts();
     reset_interrupts(sim);
     reset_serial_ports(sim);
+    reset_network(sim);
+    reset_file_objects(sim);
     HideAllPins(sim);
     clear_string_texts(sim);
     sim.lines.CurrentLine = 0;

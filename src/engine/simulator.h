@@ -26,6 +26,8 @@
 #include "runtime/random_numbers.h"
 #include "runtime/interrupt_table.h"
 #include "runtime/library_objects.h"
+#include "runtime/network_objects.h"
+#include "runtime/sd_card.h"
 #include "runtime/serial_state.h"
 #include "source/program_lines.h"
 #include "source/statement_splitter.h"
@@ -96,6 +98,11 @@ public:
     // Serial objects, their panes and options; the input event they feed
     SerialState serial;
     InputEvent input_event;
+
+    // The network objects' panes and fixed answers; the SD card, whose files
+    // outlive resets, and its File objects
+    NetworkState network;
+    SdState sd;
 
     // The interpreter's working folder: relative file names resolve against it.
     std::string current_folder;
