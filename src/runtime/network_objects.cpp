@@ -219,7 +219,7 @@ bool pane_output(Simulator& sim, int pane, const MethodCall& call, std::int64_t&
         for (std::int64_t i = 0; i < length; ++i)
             write_to_port(sim, trim(call.arg(0)) + "[" + std::to_string(i) + "]", pane, PortWriteMode::Write);
         result = std::max<std::int64_t>(length, 0);
-    } else if (mode == PortWriteMode::Write && !trim(call.arg(0)).starts_with("\"")) {
+    } else if (mode == PortWriteMode::Write && evaluate_operand(sim, call.arg(0)).type != kStringType) {
         write_to_port(sim, call.arg(0), pane, mode);
         result = 1;
     } else {

@@ -84,7 +84,10 @@ std::int64_t sd_open(Simulator& sim, const MethodCall& call)
         return typed_result(sim, 0, kBooleanType);
     }
     if (!card.exists(*path)) {
-        if (!writing) return typed_result(sim, 0, kBooleanType);
+        // As on the board, a file is made only in a folder that is there.
+        const std::size_t slash = path->rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string() : path->substr(0, slash);
+        if (!writing || !card.is_directory(folder)) return typed_result(sim, 0, kBooleanType);
         card.create(*path);
     } else if (writing && card.is_directory(*path)) {
         return typed_result(sim, 0, kBooleanType);

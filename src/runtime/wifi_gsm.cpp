@@ -27,14 +27,10 @@ using Constant = std::pair<std::string_view, std::int64_t>;
 constexpr int kWifiServerSlot = 55;
 constexpr int kWifiClientSlot = 56;
 constexpr int kFirstGsmSlot = 43;  // GSM is slot 44
-constexpr std::int64_t kConnected = 3;
+constexpr std::int64_t kConnected = 1;  // WL_CONNECTED among the predefined names
 constexpr std::int64_t kGsmReady = 3;
 constexpr std::int64_t kGprsReady = 4;
 
-constexpr std::array<Constant, 8> kWifiStatus = {{
-    {"WL_IDLE_STATUS", 0}, {"WL_NO_SSID_AVAIL", 1}, {"WL_SCAN_COMPLETED", 2}, {"WL_CONNECTED", kConnected},
-    {"WL_CONNECT_FAILED", 4}, {"WL_CONNECTION_LOST", 5}, {"WL_DISCONNECTED", 6}, {"WL_NO_SHIELD", 255},
-}};
 constexpr std::array<Constant, 5> kEncryption = {{
     {"ENC_TYPE_WEP", 0}, {"ENC_TYPE_TKIP", 1}, {"ENC_TYPE_CCMP", 2}, {"ENC_TYPE_NONE", 3}, {"ENC_TYPE_AUTO", 4},
 }};
@@ -304,9 +300,7 @@ std::int64_t gsm_server_method(Simulator& sim, const MethodCall& call)
 std::int64_t wifi_object(Simulator& sim, std::string_view rest, int)
 {
     const std::optional<MethodCall> call = take_method_call(rest);
-    if (!call) return decline(sim);
-    define_all(sim, kWifiStatus);
-    return wifi_method(sim, *call);
+    return call ? wifi_method(sim, *call) : decline(sim);
 }
 
 std::int64_t wifi_server_object(Simulator& sim, std::string_view rest, int)
