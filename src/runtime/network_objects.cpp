@@ -52,6 +52,10 @@ std::array<int, 4> ethernet_address(Simulator& sim)
 
 std::int64_t ethernet_begin(Simulator& sim, const MethodCall& call)
 {
+    if (!is_array_name(sim, trim(call.arg(0)))) {
+        report_error(sim, "Sketch Error - Ethernet.begin needs the MAC address as an array of 6 bytes: " + call.arg(0));
+        return 0;
+    }
     std::string mac;
     for (int k = 0; k < kMacBytes; ++k) {
         char hex[8];
