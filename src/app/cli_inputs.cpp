@@ -52,6 +52,8 @@ bool apply_inputs(Simulator& sim, const RunOptions& options, std::FILE* err)
     for (const PinSetting& setting : options.pins)
         if (!apply_pin(sim, setting, err)) return false;
     if (options.serial_in) set_serial_input_option(sim, *options.serial_in);
+    for (const PaneInput& input : options.pane_inputs)
+        sim.panes.pane[static_cast<std::size_t>(input.pane)].input = input.text;
     return true;
 }
 

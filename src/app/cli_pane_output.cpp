@@ -75,6 +75,8 @@ void PaneOutput::finish()
         if (!follows(index) || printed < pane.dropped_lines) continue;
         const std::size_t last = printed - pane.dropped_lines;
         if (last < pane.lines.size() && !pane.lines[last].empty()) print_line(index, pane.lines[last]);
+        // A pane shown with nothing in it still tells its caption.
+        else if (printed == 0 && pane.shown) std::fprintf(out_, "%s:\n", pane.caption.c_str());
     }
     std::fflush(out_);
 }

@@ -142,6 +142,8 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     // Chosen before the sketch loads, as the desktop's "-b=" option is.
     sim.board.DefinitionFolder = options.board_folder;
     apply_command_line_board(sim, options.board);
+    // Before the sketch loads: its global declarations may open files.
+    sim.sd.card.set_folder(options.sd_folder);
     // After the board, which sets the EEPROM's size.
     if (!options.eeprom_file.empty() && !load_eeprom_file(sim, options.eeprom_file, err)) return kExitUsage;
     switch (LoadFile(sim, options.sketch)) {

@@ -22,6 +22,12 @@ struct PinSetting {
     bool high = false;
 };
 
+// "--pane-in N=TEXT": pane N (1..5) starts with TEXT in its input box.
+struct PaneInput {
+    int pane = 0;  // 0..4
+    std::string text;
+};
+
 struct RunOptions {
     std::string sketch;
     std::string board = "uno";
@@ -33,6 +39,8 @@ struct RunOptions {
     std::vector<AnalogSetting> analog;
     std::vector<PinSetting> pins;
     std::optional<std::string> serial_in;
+    std::vector<PaneInput> pane_inputs;
+    std::string sd_folder;          // "--sd": the SD card's files are files in this folder
     bool all_panes = false;         // "--panes": every used pane, lines prefixed by its caption
     bool raw = false;               // "--raw": Serial's CR LF kept as sent
     std::string trace_file;

@@ -52,6 +52,18 @@ bool parse_pin(std::string_view text, PinSetting& setting)
     return true;
 }
 
+// "3=text": pane 3 of 1..5.
+bool parse_pane_input(std::string_view text, PaneInput& input)
+{
+    const auto equals = text.find('=');
+    long long pane = 0;
+    if (equals == std::string_view::npos || !parse_count(text.substr(0, equals), pane) || pane < 1 || pane > 5)
+        return false;
+    input.pane = static_cast<int>(pane - 1);
+    input.text = std::string(text.substr(equals + 1));
+    return true;
+}
+
 }  // namespace
 
 void add_run_options(CLI::App& run, RunOptions& options)
@@ -106,6 +118,19 @@ void add_run_options(CLI::App& run, RunOptions& options)
            "--serial-in", [&options](const std::string& text) { options.serial_in = text; },
            "the text waiting in Serial's input box; \\n is a newline (without it the input box starts empty)")
         ->type_name("TEXT");
+    run.add_option("--pane-in", "pane N (1..5) starts with TEXT in its input box, as --serial-in (repeatable)")
+        ->type_name("N=TEXT")
+        ->take_all()
+        ->each([&options](const std::string& text) {
+            PaneInput input;
+            if (!parse_pane_input(text, input)) throw CLI::ValidationError("takes N=TEXT with N from 1 to 5: " + text);
+            options.pane_inputs.push_back(input);
+        });
+    run.add_option("--sd", options.sd_folder,
+                   "the SD card's files are files in DIR: read when a sketch opens them, written when it closes or "
+                   "flushes them")
+        ->check(CLI::ExistingDirectory)
+        ->type_name("DIR");
     run.add_flag("--raw", options.raw, "keep Serial's CR bytes: CR LF is written as sent");
     run.add_flag("--panes", options.all_panes, "print every used pane, each line prefixed by its caption");
     run.add_option("--trace", options.trace_file, "write the trace of the run to FILE")->type_name("FILE");

@@ -12,6 +12,7 @@
 #include "runtime/motor_objects.h"
 #include "runtime/graphics_object.h"
 #include "runtime/lcd_object.h"
+#include "runtime/library_declarations.h"
 #include "runtime/serial_objects.h"
 
 namespace pinwright {
@@ -51,7 +52,8 @@ bool hand_over_type_declaration(Simulator& sim, int code, std::string_view rest)
         declare_class(sim, rest);
         return true;
     }
-    // The library types (20-30, 45, 46, 53-64, 67) end up here.
+    if (declare_network_or_card_object(sim, type_word(code), rest)) return true;
+    // The other library types end up here.
     return false;
 }
 

@@ -110,6 +110,8 @@ void reset_all(Simulator& sim)
     reset_motors(sim);
     reset_lcd(sim);
     reset_graphics(sim);
+    reset_network(sim);
+    reset_file_objects(sim);
     HideAllPins(sim);
     clear_string_texts(sim);
     sim.lines.CurrentLine = 0;

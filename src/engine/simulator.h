@@ -32,6 +32,8 @@
 #include "runtime/lcd_state.h"
 #include "runtime/library_objects.h"
 #include "runtime/motor_objects.h"
+#include "runtime/network_objects.h"
+#include "runtime/sd_card.h"
 #include "runtime/serial_state.h"
 #include "runtime/time_library.h"
 #include "source/program_lines.h"
@@ -118,6 +120,11 @@ public:
 
     // Servo pulses and the stepper motor
     MotorState motors;
+
+    // The network objects' panes and fixed answers; the SD card, whose files
+    // outlive resets, and its File objects
+    NetworkState network;
+    SdState sd;
 
     // The interpreter's working folder: relative file names resolve against it.
     std::string current_folder;

@@ -116,9 +116,13 @@ bool dispatch_library_object(Simulator& sim, std::string_view statement, std::in
         if (!statement.starts_with(name)) continue;
         const std::string rest = trim(statement.substr(name.size()));
         // "Serialx.print(1)" names no object; "Serial" alone, a member or an
-        // event does, and an element (EEPROM[3]) of a simulated object.
-        const bool element = !rest.empty() && rest.front() == '[' && LibraryObjectTable[slot - 1u].handler != nullptr;
-        if (!rest.empty() && rest.front() != '.' && !element && rest.find("event") == std::string::npos) continue;
+        // event does, and an element (EEPROM[3]) of a simulated object or an
+        // assignment to one ("logFile = SD.open(name)").
+        const bool simulated = LibraryObjectTable[slot - 1u].handler != nullptr;
+        const bool element = !rest.empty() && rest.front() == '[' && simulated;
+        const bool assigned = rest.starts_with("=") && !rest.starts_with("==") && simulated;
+        if (!rest.empty() && rest.front() != '.' && !element && !assigned && rest.find("event") == std::string::npos)
+            continue;
         if (run_slot(sim, slot, rest, result)) return true;
     }
     return false;

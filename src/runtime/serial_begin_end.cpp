@@ -111,8 +111,7 @@ std::int64_t serial_end(Simulator& sim, SerialCall& call)
     if (call.member > kLastHardwareMember) return 0;
     release_pins(sim, kPortPins[static_cast<std::size_t>(call.member)]);
     sim.library_objects.slot(serial_slot(call.member)).in_use = 0;
-    pane.PaneUsed = false;
-    sim.panes.NextFreePane = call.pane;
+    release_port_pane(sim, call.pane);
     return 0;
 }
 

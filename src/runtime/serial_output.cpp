@@ -12,6 +12,8 @@
 #include "runtime/serial_state.h"
 #include "source/string_pool.h"
 
+#include <algorithm>
+
 namespace pinwright {
 
 namespace {
@@ -71,10 +73,7 @@ void print_text(Simulator& sim, int index, std::string_view text, PortWriteMode 
     PortPane& pane = pane_of(sim, index);
     last_pane_line(pane) += rendered;
     if (mode == PortWriteMode::Println) pane.lines.emplace_back();
-    // The board sends the text with its escapes resolved, println ending in CR LF.
-    std::string bytes = unescaped_bytes(restore_literals(sim, formatted, true, false));
-    if (mode == PortWriteMode::Println) bytes += "\r\n";
-    send_bytes(sim, index, bytes);
+    send_bytes(sim, index, sent_bytes(sim, formatted, mode));
 }
 
 }  // namespace
@@ -83,18 +82,39 @@ int open_port_pane(Simulator& sim, int current)
 {
     if (current >= 0) return current;
     PortPanes& panes = sim.panes;
-    const int p = panes.NextFreePane;
+    // The first free pane: objects close in any order, so a freed pane may
+    // lie below panes still held.
+    int p = 0;
+    while (PortPanes::valid(p) && pane_of(sim, p).PaneUsed) ++p;
     if (!PortPanes::valid(p)) {
         report_error(sim, "Sketch Error - only allowed 5 open ports!");
         return -1;
     }
+    // A serial port ended on this pane gives it up: begun again, it takes another.
+    for (int& held : sim.serial.PortPaneOfSerial)
+        if (held == p) held = -1;
     PortPane& pane = pane_of(sim, p);
-    if (!pane.PaneUsed) {
-        pane.PaneUsed = true;
-        ++panes.NextFreePane;
-    }
+    pane.PaneUsed = true;
     pane.shown = true;
+    panes.NextFreePane = p + 1;
+    while (PortPanes::valid(panes.NextFreePane) && pane_of(sim, panes.NextFreePane).PaneUsed) ++panes.NextFreePane;
     return p;
+}
+
+void release_port_pane(Simulator& sim, int index)
+{
+    if (!PortPanes::valid(index)) return;
+    PortPane& pane = pane_of(sim, index);
+    pane.shown = false;
+    pane.PaneUsed = false;
+    sim.panes.NextFreePane = std::min(sim.panes.NextFreePane, index);
+}
+
+std::string sent_bytes(Simulator& sim, std::string_view formatted, PortWriteMode mode)
+{
+    std::string bytes = unescaped_bytes(restore_literals(sim, std::string(formatted), true, false));
+    if (mode == PortWriteMode::Println) bytes += "\r\n";
+    return bytes;
 }
 
 void apply_control_code(Simulator& sim, int index, std::int64_t code)

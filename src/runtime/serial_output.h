@@ -12,9 +12,16 @@ class Simulator;
 
 enum class PortWriteMode { Write = 0, Print = 1, Println = 2 };
 
-// The pane an object writes to: `current` when it has one, else the next free
-// pane, which is shown. -1 (after reporting) when all five are handed out.
+// The pane an object writes to: `current` when it has one, else the first
+// free pane, which is shown. -1 (after reporting) when all five are handed out.
 int open_port_pane(Simulator& sim, int current);
+
+// Frees a pane handed out by open_port_pane and hides it.
+void release_port_pane(Simulator& sim, int index);
+
+// The bytes the board sends for a formatted print text: escapes resolved,
+// println ending in CR LF.
+std::string sent_bytes(Simulator& sim, std::string_view formatted, PortWriteMode mode);
 
 // Puts the argument text of write, print or println into the pane.
 void write_to_port(Simulator& sim, std::string_view text, int pane, PortWriteMode mode);

@@ -68,13 +68,6 @@ std::int64_t changed(Simulator& sim, StringCall& call, std::string bytes)
     return text_result(sim, call.bytes);
 }
 
-// An argument that the board's String takes as text: a String or a literal
-// as its bytes, a char as itself, a number in decimal.
-std::string text_argument(Simulator& sim, const std::string& text)
-{
-    return unescaped_bytes(operand_text(evaluate_operand(sim, text)));
-}
-
 // What indexOf and lastIndexOf look for: a text, or a number taken as a char.
 struct Needle {
     std::string bytes;
@@ -425,6 +418,11 @@ std::string integer_in_base(std::int64_t value, int type, std::int64_t base)
 }
 
 }  // namespace
+
+std::string text_argument(Simulator& sim, const std::string& text)
+{
+    return unescaped_bytes(operand_text(evaluate_operand(sim, text)));
+}
 
 bool string_method(Simulator& sim, std::string_view statement, std::int64_t& result)
 {

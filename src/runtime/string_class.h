@@ -4,6 +4,7 @@
 // methods work on the bytes it stands for, as the board's String holds them.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pinwright {
@@ -22,5 +23,9 @@ std::int64_t builtin_String(Simulator& sim, std::string_view text);
 
 // "(text)": the text's leading whole number, as String's toInt reads it.
 std::int64_t builtin_toInt(Simulator& sim, std::string_view text);
+
+// An argument that the board's String takes as text: a String or a literal
+// as its bytes, a char as itself, a number in decimal.
+std::string text_argument(Simulator& sim, const std::string& text);
 
 }  // namespace pinwright

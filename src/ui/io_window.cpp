@@ -2,6 +2,7 @@
 
 #include "board/port_panes.h"
 #include "engine/simulator.h"
+#include "ui/card_files_view.h"
 #include "ui/io_window_analog.h"
 #include "ui/io_window_pane.h"
 
@@ -63,6 +64,8 @@ IoWindow::IoWindow(Simulator& sim, QWidget* parent) : QWidget(parent, Qt::Tool),
     layout->addWidget(analog_);
     layout->addWidget(build_toolbar());
     layout->addWidget(splitter_, 1);
+    card_files_ = new CardFilesView(sim, this);
+    layout->addWidget(card_files_);
 
     build_window_menu();
     watch_keys(this);
@@ -151,6 +154,7 @@ void IoWindow::refresh()
 {
     refresh_values();
     refresh_panes();
+    card_files_->refresh();
     const bool wanted = sim_.panes.io_window_shown;
     if (wanted && !isVisible()) show();
     else if (!wanted && isVisible()) close();

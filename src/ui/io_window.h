@@ -23,6 +23,7 @@ class Simulator;
 namespace pinwright::ui {
 
 class AnalogStrip;
+class CardFilesView;
 class PaneView;
 
 constexpr int kIoPanes = 5;
@@ -54,6 +55,7 @@ public:
     QLineEdit* shift_in_box() const { return shift_in_box_; }
     QPushButton* close_button() const { return close_button_; }
     QMenu* window_menu() const { return window_menu_; }
+    CardFilesView* card_files() const { return card_files_; }
 
     void show_all_ports();
     void hide_unused_ports();
@@ -85,6 +87,7 @@ private:
     QLineEdit* shift_in_box_ = nullptr;
     QPushButton* close_button_ = nullptr;
     QMenu* window_menu_ = nullptr;
+    CardFilesView* card_files_ = nullptr;
     std::function<bool(QKeyEvent*)> key_forwarder_;
 
     // What the last refresh saw, so that a refresh with no change does nothing.
