@@ -125,12 +125,11 @@ TEST_F(HiddenCommands, StimulusRunsEachStatementAtItsTime)
         EXPECT_FALSE(sim.pins.is_high(3)) << "at " << sim.run.SimMicros;
         runner.step();
     }
-    const int tested = sim.interrupts.tested_count;
+    EXPECT_FALSE(sim.interrupts.seen_high[3]);
     runner.step();
     EXPECT_TRUE(sim.pins.is_high(3));
-    // The write went through the interrupt test.
-    EXPECT_EQ(sim.interrupts.last_tested_pin, 3);
-    EXPECT_GT(sim.interrupts.tested_count, tested);
+    // The write went through the interrupt test, which judges edges by what it saw.
+    EXPECT_TRUE(sim.interrupts.seen_high[3]);
     EXPECT_EQ(runner.value("x"), 0);
     while (sim.run.SimMicros <= 8000) runner.step();
     EXPECT_EQ(runner.value("x"), 7);

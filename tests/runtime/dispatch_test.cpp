@@ -167,8 +167,8 @@ TEST_F(Dispatch, LibrariesMustBeIncludedFirst)
     host.errors.clear();
     EXPECT_TRUE(dispatch_library_object(sim, "btSerial.begin(9600)", result));
     EXPECT_TRUE(host.errors.empty());
-    // Pane 0 went to Serial with Firmata.begin; the UDP port begun above with its header holds the next.
-    EXPECT_EQ(sim.serial.PortPaneOfSerial[5], 1);
+    // Pane 0 went to Serial with Firmata.begin and pane 1 to the UDP port begun above with its header.
+    EXPECT_EQ(sim.serial.PortPaneOfSerial[5], 2);
 }
 
 TEST_F(Dispatch, StatementWordsEndWhereANameEnds)
