@@ -4,7 +4,6 @@
 #include "app/cli_eeprom.h"
 #include "app/cli_inputs.h"
 #include "app/cli_pane_output.h"
-#include "app/cli_text_watch.h"
 #include "app/cli_pty.h"
 #include "board/board_keys.h"
 #include "engine/headless_host.h"
@@ -14,8 +13,8 @@
 #include "evaluation/evaluator.h"
 #include "runtime/lcd_object.h"
 #include "runtime/png_writer.h"
-#include "instruments/serial_bridge.h"
-#include "instruments/vcd_recorder.h"
+#include "instruments/serial_terminal.h"
+#include "instruments/vcd_writer.h"
 #include "source/sketch_loading.h"
 
 #include <chrono>
@@ -26,6 +25,30 @@
 namespace pinwright::cli {
 
 namespace {
+
+// Watches Serial's output for a text ("--expect-text", "--fail-text")
+// without keeping the output: only the last bytes, as many as the text is
+// long, are held.
+class TextWatch {
+public:
+    explicit TextWatch(std::string text) : text_(std::move(text)) {}
+
+    // One byte of output as the runner shows it (a CR is no part of the text).
+    void put(unsigned char byte)
+    {
+        if (seen_ || text_.empty() || byte == '\r') return;
+        window_.push_back(static_cast<char>(byte));
+        if (window_.size() > text_.size()) window_.erase(0, window_.size() - text_.size());
+        seen_ = window_ == text_;
+    }
+    bool seen() const { return seen_; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+    std::string window_;  // at most text_.size() bytes: the latest output
+    bool seen_ = false;
+};
 
 // Output that did not reach its file (a full disk, a closed pipe) fails the
 // run: a script must not take a cut-off output for the whole of it.

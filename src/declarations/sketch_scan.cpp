@@ -8,7 +8,7 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
-#include "source/line_capacity.h"
+#include "source/statement_splitter.h"
 
 #include <algorithm>
 #include <cstdio>

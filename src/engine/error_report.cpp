@@ -3,7 +3,7 @@
 #include "board/board_definition.h"
 #include "engine/run_state.h"
 #include "engine/simulator.h"
-#include "source/line_capacity.h"
+#include "source/statement_splitter.h"
 #include "source/program_lines.h"
 #include "source/string_pool.h"
 

@@ -1,5 +1,9 @@
 #include "instruments/serial_terminal.h"
 
+#include "board/port_panes.h"
+#include "engine/simulator.h"
+#include "evaluation/literals.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -164,5 +168,97 @@ void SerialTerminal::clear()
     ++clears_;
     escape_.clear();
 }
+
+}  // namespace pinwright
+
+namespace pinwright {
+
+bool feed_serial_input(Simulator& sim, std::string_view bytes)
+{
+    const int pane = sim.serial.PortPaneOfSerial[0];
+    if (!PortPanes::valid(pane)) return false;
+    InputBox& box = sim.panes.pane[static_cast<std::size_t>(pane)].input;
+    // The input box reads a backslash as the start of an escape: written as
+    // escapes, a backslash or a quote reads back as itself.
+    box = box.str() + escaped_text(bytes);
+    return true;
+}
+
+}  // namespace pinwright
+
+namespace pinwright {
+
+SerialPortSettings checked_settings(SerialPortSettings settings, int parity_index, int ending_index)
+{
+    if (std::find(kBaudRates.begin(), kBaudRates.end(), settings.baud) == kBaudRates.end()) settings.baud = 9600;
+    if (settings.data_bits != 7 && settings.data_bits != 8) settings.data_bits = 8;
+    if (settings.stop_bits != 1 && settings.stop_bits != 2) settings.stop_bits = 1;
+    settings.parity = parity_index >= 0 && parity_index <= 2 ? static_cast<Parity>(parity_index) : Parity::None;
+    settings.ending = ending_index >= 0 && ending_index <= 3 ? static_cast<LineEnding>(ending_index)
+                                                             : LineEnding::CarriageReturn;
+    return settings;
+}
+
+const char* parity_word(Parity parity)
+{
+    switch (parity) {
+        case Parity::Odd: return "Odd";
+        case Parity::Even: return "Even";
+        case Parity::None: break;
+    }
+    return "None";
+}
+
+std::string online_caption(const SerialPortSettings& settings)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, "%s %.4d %d-%s-%d- Online", settings.port.c_str(), settings.baud,
+                  settings.data_bits, parity_word(settings.parity), settings.stop_bits);
+    return text;
+}
+
+std::string offline_caption(const std::string& port) { return port + " - OffLine"; }
+
+}  // namespace pinwright
+
+namespace pinwright {
+
+namespace {
+
+constexpr unsigned char kFrameStart = 0xBF;
+constexpr unsigned char kFrameFlags = 0x00;
+
+}  // namespace
+
+std::optional<std::string> iwrap_frame(int channel, std::string_view text)
+{
+    if (text.size() > kIwrapFrameText) return {};
+    const auto ch = static_cast<unsigned char>(channel);
+    std::string frame;
+    frame += static_cast<char>(kFrameStart);
+    frame += static_cast<char>(ch);
+    frame += static_cast<char>(kFrameFlags);
+    frame += static_cast<char>(text.size());
+    frame += text;
+    frame += static_cast<char>(ch ^ 0xFF);
+    return frame;
+}
+
+std::string iwrap_frame_refusal(std::size_t length)
+{
+    return "iWRAP frame of " + std::to_string(length) + " bytes is longer than 255 and was not sent";
+}
+
+std::string iwrap_frame_echo(int channel, std::string_view text)
+{
+    const auto ch = static_cast<unsigned char>(channel);
+    char head[48];
+    std::snprintf(head, sizeof head, "TX=><0xbf><%.2x><0x00><%.2x>", ch, static_cast<unsigned>(text.size() & 0xFF));
+    char tail[8];
+    std::snprintf(tail, sizeof tail, "<%.2x>", static_cast<unsigned char>(ch ^ 0xFF));
+    return head + std::string(text) + tail;
+}
+
+std::string iwrap_command(std::string_view text) { return "\r" + std::string(text) + "\r\n"; }
 
 }  // namespace pinwright

@@ -1,10 +1,13 @@
 #pragma once
-// The serial monitor's receive list as a model: bytes from the port become
-// display lines by the terminal's rules. The rules touch the display only;
-// the bytes themselves go on to the sketch unchanged.
+// The serial monitor's models, without Qt: the receive list (bytes from the
+// port become display lines by the terminal's rules, which touch the display
+// only), the port's settings, iWRAP command frames, and the bridge that hands
+// the port's bytes to the sketch's Serial unchanged.
 
+#include <array>
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,5 +73,75 @@ private:
 // The Bluetooth address (six pairs of hex digits joined by colons) in an
 // INQUIRY answer; empty when the line is no such answer or holds none.
 std::string inquiry_address(std::string_view line);
+
+}  // namespace pinwright
+
+// Bytes from a real port (or a pseudo-terminal) into the sketch's Serial:
+// each byte reaches Serial.read() as it came, CR, LF, ESC and backslash
+// included.
+namespace pinwright {
+
+class Simulator;
+
+// Appends the bytes to the input of Serial's pane. False when Serial has no
+// pane yet: bytes sent to a board before Serial.begin are lost there too.
+bool feed_serial_input(Simulator& sim, std::string_view bytes);
+
+}  // namespace pinwright
+
+// The serial port's settings as the monitor and the logger keep them, checked
+// when read back, and the caption that tells the port's state.
+namespace pinwright {
+
+enum class Parity { None = 0, Odd = 1, Even = 2 };
+
+inline constexpr std::array<int, 11> kBaudRates = {300,   1200,  2400,  4800,  9600,  14400,
+                                                   19200, 28800, 38400, 57600, 115200};
+
+struct SerialPortSettings {
+    std::string port;  // a device name such as /dev/ttyUSB0; empty while none was chosen
+    int baud = 9600;
+    int data_bits = 8;
+    Parity parity = Parity::None;
+    int stop_bits = 1;
+    LineEnding ending = LineEnding::CarriageReturn;
+    bool auto_scroll = true;
+    bool echo = false;            // "Sim Output data Echo": what is sent shows in the list
+    bool sketch_input = false;    // "Sim Real Serial Input": received bytes go to Serial.read()
+    bool hex_view = false;        // "Hex Read"
+    bool unreadable = false;      // "UnReadable"
+    bool iwrap_toolbar = false;   // "BlueGiga Toolbar"
+};
+
+// Values read back from the settings store: a rate not offered becomes 9600,
+// other data bits 8, other parity None, other stop bits 1, another ending CR.
+SerialPortSettings checked_settings(SerialPortSettings settings, int parity_index, int ending_index);
+
+// "None", "Odd", "Even".
+const char* parity_word(Parity parity);
+// "<port> <baud %.4d> <bits>-<parity>-<stop>- Online".
+std::string online_caption(const SerialPortSettings& settings);
+// "<port> - OffLine".
+std::string offline_caption(const std::string& port);
+
+}  // namespace pinwright
+
+// Commands for iWRAP Bluetooth modules: plain command lines, and the framed
+// form of multiplexing mode (0xBF, channel, 0x00, length, text, channel ^ 0xFF).
+namespace pinwright {
+
+// The channel of the module's own commands while multiplexing.
+constexpr int kIwrapControlChannel = 255;
+// The frame's length is one byte.
+constexpr std::size_t kIwrapFrameText = 255;
+
+// The frame's bytes; none when the text does not fit the length byte.
+std::optional<std::string> iwrap_frame(int channel, std::string_view text);
+// "iWRAP frame of <n> bytes is longer than 255 and was not sent".
+std::string iwrap_frame_refusal(std::size_t length);
+// The receive list's echo of a frame: "TX=><0xbf><ch><0x00><len>text<ch^ff>".
+std::string iwrap_frame_echo(int channel, std::string_view text);
+// A command outside multiplexing: CR (ending any partial line), the text, CR LF.
+std::string iwrap_command(std::string_view text);
 
 }  // namespace pinwright

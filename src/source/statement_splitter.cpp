@@ -5,10 +5,10 @@
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
 #include "source/comment_stripper.h"
-#include "source/line_capacity.h"
 #include "source/string_pool.h"
 
 #include <algorithm>
+#include <string>
 
 namespace pinwright {
 
@@ -388,6 +388,17 @@ std::int64_t execute_line(Simulator& sim, std::string_view raw_line)
 {
     if (line_too_long(sim, raw_line)) return -1;
     return split_line(sim, raw_line, 0);
+}
+
+}  // namespace pinwright
+
+namespace pinwright {
+
+bool line_too_long(Simulator& sim, std::string_view line)
+{
+    if (line.size() <= kMaxLineLength) return false;
+    report_error(sim, "Sketch Error - line longer than " + std::to_string(kMaxLineLength) + " characters");
+    return true;
 }
 
 }  // namespace pinwright

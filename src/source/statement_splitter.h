@@ -3,6 +3,7 @@
 // several lines) and hands it to the executor, one statement per step.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,5 +32,19 @@ struct SplitterState {
 // Executes the next statement of the raw line; the current line afterwards, or
 // -1 when the text was only carried over.
 std::int64_t execute_line(Simulator& sim, std::string_view raw_line);
+
+}  // namespace pinwright
+
+// The line-length capacity: a longer line is reported, never taken apart.
+namespace pinwright {
+
+class Simulator;
+
+constexpr std::size_t kMaxLineLength = 131072;
+// What an error shows of a line longer than the capacity: its start.
+constexpr std::size_t kShownLineLength = 80;
+
+// Reports a line longer than kMaxLineLength; true when it is that long.
+bool line_too_long(Simulator& sim, std::string_view line);
 
 }  // namespace pinwright

@@ -1,8 +1,7 @@
 #include "ui/serial_monitor_window.h"
 
 #include "engine/simulator.h"
-#include "instruments/iwrap_frames.h"
-#include "instruments/serial_bridge.h"
+#include "instruments/serial_terminal.h"
 #include "ui/serial_logger_window.h"
 #include "ui/serial_port_link.h"
 #include "ui/tool_keys.h"

@@ -4,7 +4,6 @@
 // arrives is shown by the terminal's rules and, when asked, handed to
 // Serial.read() unchanged. A toolbar speaks to iWRAP Bluetooth modules.
 
-#include "instruments/serial_port_settings.h"
 #include "instruments/serial_terminal.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 // logger: a single reader hands every received byte to both, so neither
 // takes bytes from the other.
 
-#include "instruments/serial_port_settings.h"
+#include "instruments/serial_terminal.h"
 
 #include <QByteArray>
 #include <QObject>

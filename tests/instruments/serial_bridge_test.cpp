@@ -1,6 +1,6 @@
 // Bytes from a real port into the sketch's Serial.
 
-#include "instruments/serial_bridge.h"
+#include "instruments/serial_terminal.h"
 
 #include "runtime/serial_fixture.h"
 

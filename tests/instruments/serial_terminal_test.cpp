@@ -1,7 +1,5 @@
 // The serial monitor's display rules, the iWRAP commands and the port settings.
 
-#include "instruments/iwrap_frames.h"
-#include "instruments/serial_port_settings.h"
 #include "instruments/serial_terminal.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 // Value change dumps of a run and of a trace, read back by a small parser as a
 // waveform viewer would read them.
 
-#include "instruments/vcd_recorder.h"
+#include "instruments/vcd_writer.h"
 
 #include "engine/headless_host.h"
 #include "engine/headless_run.h"
