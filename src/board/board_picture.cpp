@@ -1,11 +1,10 @@
 #include "board/board_picture.h"
 
+#include "board/board_keys.h"
 #include "board/picture_size.h"
 #include "engine/simulator.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -35,14 +34,6 @@ constexpr std::array<BuiltinPicture, 13> kContainedKeys = {{
     {"yun", {350, 506}},
 }};
 constexpr BuiltinPicture kUno = {"uno", {350, 506}};
-
-std::string lower_case(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 const BuiltinPicture* builtin_for(const std::string& lower)
 {

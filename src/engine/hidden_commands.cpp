@@ -126,9 +126,14 @@ void run_hidden_command_text(Simulator& sim, std::string_view text)
 void run_hidden_commands(Simulator& sim, std::string_view line)
 {
     const auto slashes = find_code(line, "//");
-    if (slashes == npos) return;
+    if (slashes != npos) run_comment_commands(sim, line, slashes);
+}
+
+void run_comment_commands(Simulator& sim, std::string_view line, std::size_t slashes)
+{
     const std::string_view comment = line.substr(slashes + 2);
-    if (!names_a_command(comment, lower_case(comment))) return;
+    // Every command has its bracket: most comments are passed by without a copy.
+    if (comment.find('(') == npos || !names_a_command(comment, lower_case(comment))) return;
     if (!sim.hidden.lines_run.insert(std::string(line)).second) return;
     run_hidden_command_text(sim, comment);
 }

@@ -20,6 +20,8 @@ struct HiddenCommandState {
 // Called with every line whose // comment the comment stripper removes: the
 // commands in the comment run the first time the line is read after a reset.
 void run_hidden_commands(Simulator& sim, std::string_view line);
+// The same for a line whose "//" the caller has already found at `slashes`.
+void run_comment_commands(Simulator& sim, std::string_view line, std::size_t slashes);
 
 // Runs the commands in the text every time: the unit test's board rows.
 void run_hidden_command_text(Simulator& sim, std::string_view text);

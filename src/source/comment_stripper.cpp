@@ -18,7 +18,7 @@ std::string cut_line_comment(Simulator& sim, std::string_view line)
     if (sim.InBlockComment) return std::string(line);
     const auto slashes = find_code(line, "//");
     if (slashes == npos) return std::string(line);
-    run_hidden_commands(sim, line);
+    run_comment_commands(sim, line, slashes);
     return trim(line.substr(0, slashes));
 }
 
