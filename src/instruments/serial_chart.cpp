@@ -92,6 +92,21 @@ void SerialChart::rescale()
         }
 }
 
+double SerialChart::y_of(double value, int pixels) const
+{
+    const double range = max_ > min_ ? max_ - min_ : 1;
+    return pixels * (max_ - value) / range;
+}
+
+ChartSpan SerialChart::span(int pixels) const
+{
+    ChartSpan span;
+    span.count = std::min(points_, std::max(pixels, 2));
+    span.first = points_ - span.count;
+    span.spacing = span.count > 1 ? static_cast<double>(pixels) / (span.count - 1) : 0;
+    return span;
+}
+
 double SerialChart::value(std::size_t series, int point) const
 {
     if (series >= points_of_.size() || point < 0 || point >= points_) return kNone;

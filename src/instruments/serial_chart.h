@@ -19,6 +19,17 @@ constexpr std::size_t kChartSeries = 8;
 // Samples kept for the CSV export: the latest ones.
 constexpr std::size_t kChartCsvRows = 100'000;
 
+// The points a plot shows across its width: all of them spread over the
+// whole width, or, once more came than the width has pixels, the latest
+// ones a pixel apart, so the plot scrolls.
+struct ChartSpan {
+    int first = 0;  // the leftmost point shown
+    int count = 0;
+    double spacing = 0;  // pixels between neighbouring points
+    // The point's column, 0 at the plot's left edge.
+    double x_of(int point) const { return (point - first) * spacing; }
+};
+
 class SerialChart {
 public:
     // One sample: the values of one line. A line without values adds nothing.
@@ -37,6 +48,10 @@ public:
     // The vertical scale: at least 0..100, widened to every value shown.
     double min_value() const { return min_; }
     double max_value() const { return max_; }
+    // The value's row in a plot `pixels` high: the top of the scale at 0,
+    // its bottom at `pixels`.
+    double y_of(double value, int pixels) const;
+    ChartSpan span(int pixels) const;
 
     // "sample,<names>" then one row per kept sample.
     std::string csv() const;

@@ -26,6 +26,7 @@ namespace pinwright::ui {
 namespace {
 
 constexpr int kScaleWidth = 80;   // the labels left of the plot
+constexpr int kPlotMargin = 10;
 constexpr int kListedLines = 5000;  // lines kept in the list
 
 const QColor kSeriesColours[] = {QColor(0, 255, 0),   QColor(255, 255, 0), QColor(0, 200, 255), QColor(255, 80, 80),
@@ -45,13 +46,17 @@ ChartView::ChartView(const SerialChart& chart, QWidget* parent) : QWidget(parent
     setMinimumSize(300, 200);
 }
 
+QRect ChartView::plot_area() const
+{
+    // Margins keep the extremes and the pen's width inside the picture.
+    return QRect(kScaleWidth, kPlotMargin, std::max(1, width() - kScaleWidth - kPlotMargin),
+                 std::max(1, height() - 2 * kPlotMargin));
+}
+
 int ChartView::y_of(double value) const
 {
-    const double low = chart_.min_value();
-    double high = chart_.max_value();
-    if (high == low) high = low + 1;
-    const int plot_height = height() - 20;
-    return 10 + static_cast<int>(std::lround(plot_height - plot_height * (value - low) / (high - low)));
+    const QRect plot = plot_area();
+    return plot.top() + static_cast<int>(std::lround(chart_.y_of(value, plot.height() - 1)));
 }
 
 void ChartView::paintEvent(QPaintEvent*)
@@ -61,24 +66,30 @@ void ChartView::paintEvent(QPaintEvent*)
     painter.setPen(QColor(0, 255, 0));
     painter.drawText(4, 20, scale_text(chart_.max_value()) + "(Max)");
     painter.drawText(4, height() - 8, scale_text(chart_.min_value()) + "(Min)");
-    const int plot_width = std::max(1, width() - kScaleWidth - 10);
-    const double step = static_cast<double>(plot_width) / kChartPoints;
+    const QRect plot = plot_area();
+    const ChartSpan span = chart_.span(plot.width() - 1);
     for (std::size_t series = 0; series < chart_.series_names().size(); ++series) {
         const QColor colour = kSeriesColours[series % std::size(kSeriesColours)];
-        painter.setPen(QPen(colour, 2));
+        painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap));
         QPainterPath path;
-        bool drawing = false;
-        for (int point = 0; point < chart_.points(); ++point) {
+        int run = 0;  // points in the current stretch without gaps
+        QPointF last;
+        const auto end_run = [&] {
+            // A lone value between gaps still shows, as a dot.
+            if (run == 1) painter.drawPoint(last);
+            run = 0;
+        };
+        for (int point = span.first; point < span.first + span.count; ++point) {
             const double value = chart_.value(series, point);
             if (std::isnan(value)) {
-                drawing = false;
+                end_run();
                 continue;
             }
-            const QPointF at(kScaleWidth + point * step, y_of(value));
-            if (drawing) path.lineTo(at);
-            else path.moveTo(at);
-            drawing = true;
+            last = QPointF(plot.left() + span.x_of(point), y_of(value));
+            if (run++ > 0) path.lineTo(last);
+            else path.moveTo(last);
         }
+        end_run();
         painter.drawPath(path);
         painter.drawText(kScaleWidth + 8, 16 + 14 * static_cast<int>(series),
                          QString::fromStdString(chart_.series_names()[series]));

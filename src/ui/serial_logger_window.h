@@ -26,6 +26,8 @@ class ChartView : public QWidget {
     Q_OBJECT
 public:
     ChartView(const SerialChart& chart, QWidget* parent = nullptr);
+    // Where the points go: right of the scale, inside the margins.
+    QRect plot_area() const;
     // The pixel row of a value on the current scale.
     int y_of(double value) const;
 

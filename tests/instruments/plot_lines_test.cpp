@@ -99,6 +99,46 @@ TEST(SerialChart, ScaleCoversAtLeastZeroToHundredAndEveryValue)
     EXPECT_EQ(chart.last_value(), 250.5);
 }
 
+TEST(SerialChart, PointsSpreadOverTheWidthThenScroll)
+{
+    SerialChart chart;
+    chart.add({{"Value 1", 5}});
+    // A single point sits at the left edge.
+    EXPECT_EQ(chart.span(600).count, 1);
+    EXPECT_EQ(chart.span(600).x_of(0), 0);
+    for (int v = 1; v < 60; ++v) chart.add({{"Value 1", double(v)}});
+    ChartSpan span = chart.span(600);
+    EXPECT_EQ(span.first, 0);
+    EXPECT_EQ(span.count, 60);
+    EXPECT_EQ(span.x_of(0), 0);
+    EXPECT_DOUBLE_EQ(span.x_of(59), 600);
+    EXPECT_DOUBLE_EQ(span.x_of(30) - span.x_of(29), 600.0 / 59);
+    // More points than pixels: the latest ones, one a pixel, end at the right edge.
+    for (int v = 60; v < 1000; ++v) chart.add({{"Value 1", double(v)}});
+    span = chart.span(600);
+    EXPECT_EQ(span.count, 600);
+    EXPECT_EQ(span.first, 400);
+    EXPECT_EQ(span.x_of(400), 0);
+    EXPECT_DOUBLE_EQ(span.x_of(999), 600);
+    // A plot wide enough for all of them shows them all.
+    EXPECT_EQ(chart.span(1200).first, 0);
+    EXPECT_DOUBLE_EQ(chart.span(1200).x_of(999), 1200);
+}
+
+TEST(SerialChart, RowsRunFromTheTopOfTheScaleToItsBottom)
+{
+    SerialChart chart;
+    chart.add({{"Value 1", 50}});
+    EXPECT_EQ(chart.y_of(100, 200), 0);
+    EXPECT_EQ(chart.y_of(50, 200), 100);
+    EXPECT_EQ(chart.y_of(0, 200), 200);
+    chart.add({{"Value 1", -100}});
+    chart.add({{"Value 1", 300}});
+    EXPECT_EQ(chart.y_of(300, 400), 0);
+    EXPECT_EQ(chart.y_of(-100, 400), 400);
+    EXPECT_EQ(chart.y_of(0, 400), 300);
+}
+
 TEST(SerialChart, LinesWithoutNumbersAddNoPoint)
 {
     SerialChart chart;

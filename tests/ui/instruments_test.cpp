@@ -27,6 +27,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,53 @@ private slots:
         for (int x = 0; x < picture.width(); ++x)
             for (int y = 0; y < picture.height(); ++y) lime += is_lime(picture.pixel(x, y));
         QVERIFY(lime > 200);
+    }
+
+    void logger_points_fill_the_plot()
+    {
+        SerialPortLink link;
+        SerialLoggerWindow logger{link};
+        logger.resize(800, 400);
+        logger.show();
+        QByteArray lines;
+        for (int k = 0; k < 60; ++k) lines += QByteArray::number(k) + "\r\n";
+        logger.add_port_bytes(lines);
+        auto* view = logger.chart_view();
+        const QRect plot = view->plot_area();
+        QVERIFY(plot.width() > 400);
+        QImage picture = view->grab().toImage();
+        // The line runs from the left edge of the plot, at 0, to its right edge, at 59.
+        const auto colour_near = [&](const QImage& image, int x, int y, auto is_colour) {
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (is_colour(image.pixel(x + dx, y + dy))) return true;
+            return false;
+        };
+        QVERIFY(colour_near(picture, plot.left() + 2, view->y_of(0), is_lime));
+        QVERIFY(colour_near(picture, plot.right() - 2, view->y_of(59), is_lime));
+        QVERIFY(colour_near(picture, plot.center().x(), view->y_of(29.5), is_lime));
+        QVERIFY(view->y_of(0) <= plot.bottom() && view->y_of(100) >= plot.top());
+        save_shot(logger, "serial_logger_one_series");
+
+        // Three values a line make three series over the same width.
+        logger.clear();
+        lines.clear();
+        for (int k = 0; k < 120; ++k)
+            lines += QByteArray::number(k) + " " + QByteArray::number(50 + 40 * std::sin(k / 8.0), 'f', 2) + "," +
+                     QByteArray::number(k % 20 * 4) + "\r\n";
+        logger.add_port_bytes(lines);
+        QCOMPARE(logger.chart().series_names().size(), std::size_t{3});
+        picture = view->grab().toImage();
+        const auto is_yellow = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 80; };
+        QVERIFY(colour_near(picture, plot.right() - 2, view->y_of(119), is_lime));
+        QVERIFY(colour_near(picture, plot.right() - 2, view->y_of(50 + 40 * std::sin(119 / 8.0)), is_yellow));
+        save_shot(logger, "serial_logger_three_series");
+
+        // A value with gaps on both sides shows as a dot.
+        logger.clear();
+        logger.add_port_bytes("a:10\r\nb:50\r\nb:60\r\n");
+        picture = view->grab().toImage();
+        QVERIFY(colour_near(picture, plot.left(), view->y_of(10), is_lime));
     }
 
     void analyzer_draws_a_pulse_and_continues_after_a_reset()
