@@ -163,9 +163,15 @@ BoardDefinition uno_like(std::string_view picture, const BoardElements& elements
     return lines;
 }
 
-BoardDefinition lcd_shield(std::string_view picture, std::string_view lcd_line)
+BoardDefinition lcd_shield(std::string_view picture, std::string_view lcd_line, int crystal_y)
 {
-    BoardDefinition lines = uno_like(picture, kUnoElements, "2,3", 0, -3);
+    // The Uno's reset switch and crystal would sit on the display: the shield
+    // has its switch in the free corner above the display and the crystal
+    // below it.
+    BoardElements elements = kUnoElements;
+    elements.reset = {316, 22};
+    elements.crystal = {250, crystal_y};
+    BoardDefinition lines = uno_like(picture, elements, "2,3", 0, -3);
     lines.insert(lines.begin() + 10, std::string(lcd_line));
     return lines;
 }
@@ -217,9 +223,9 @@ BoardDefinition builtin_board_lines(BoardKind kind)
                         "0,1,2,3,7", -3, 3);
     case BoardKind::ShieldTerminal: return uno_like("Shield_Terminal,350,506", kUnoElements, "2,3", 2, 0);
     case BoardKind::ShieldLcd:
-        return lcd_shield("Shield_LCD,350,193", "SimulateLCD(126,80,288,63,3,3,65407,0,12632256)");
+        return lcd_shield("Shield_LCD,350,193", "SimulateLCD(126,80,288,63,3,3,65407,0,12632256)", 168);
     case BoardKind::ShieldLcd8:
-        return lcd_shield("Shield_LCD8,350,236", "SimulateLCD(150,90,196,83,3,4,65407,0,12632256)");
+        return lcd_shield("Shield_LCD8,350,236", "SimulateLCD(150,90,196,83,3,4,65407,0,12632256)", 200);
     case BoardKind::Mega:
         return mega_like("Mega,350,720",
                          {{205, 550}, {280, 576}, {276, 256}, {260, 256}, {312, 256}, {192, 160}, {250, 32}},

@@ -4,12 +4,15 @@
 #include "board/pin_colours.h"
 #include "engine/simulator.h"
 #include "runtime/bus_objects.h"
+#include "runtime/graphics_object.h"
 #include "runtime/motor_objects.h"
 #include "ui/pin_indicator.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -32,8 +35,25 @@ constexpr std::array<std::array<int, 4>, 7> kSegments = {{
 constexpr QRect kDecimalPoint{55, 125, 12, 12};
 
 constexpr int kDialRadius = 12;
-// The dial sits left of the pin's indicator, clear of its caption.
-constexpr int kDialOffsetX = -100;
+constexpr int kDialHeight = kDialRadius + 4;
+constexpr int kDialTextGap = 2;
+constexpr int kDialSpacing = 12;  // between neighbouring dials and below the contents
+constexpr int kDialRowPitch = kDialHeight + 6;
+
+QFont dial_font()
+{
+    QFont font;
+    font.setPixelSize(10);
+    return font;
+}
+
+QString dial_name(const Simulator& sim, int pin)
+{
+    const std::string& caption = sim.pins.pins[static_cast<std::size_t>(pin)].caption;
+    return caption.empty() ? "D" + QString::number(pin) : QString::fromLocal8Bit(caption);
+}
+
+QString degrees(int angle) { return QString::number(angle) + QChar(0x00B0); }
 
 }  // namespace
 
@@ -71,25 +91,59 @@ void paint_seven_segment(QPainter& p, const Simulator& sim)
     p.restore();
 }
 
+QRect board_contents_extent(const Simulator& sim)
+{
+    const BoardLayout& layout = sim.board.layout;
+    const BoardPicture& picture = layout.picture;
+    QRect extent(picture.at.x, picture.at.y, picture.width, picture.height);
+    // Pins may sit beside or below the picture (the Uno's digital column, the
+    // shields' rows): the area makes room for every indicator of the board.
+    extent |= pin_indicator_extent(sim);
+    for (const PinElement& element : shown_pin_elements(sim)) extent |= element.rect;
+    if (layout.lcd.shown) extent |= QRect(layout.lcd.at.x, layout.lcd.at.y, layout.lcd.width, layout.lcd.height);
+    extent |= seven_segment_area(sim);
+    const GraphicsSurface& surface = sim.graphics;
+    if (surface.shown) extent |= QRect(surface.at.x, surface.at.y, surface.raster.width, surface.raster.height);
+    return extent;
+}
+
+std::vector<ServoDial> servo_dials(const Simulator& sim)
+{
+    std::vector<ServoDial> dials;
+    const QRect contents = board_contents_extent(sim);
+    const int left = std::max(contents.left(), 0) + 4;
+    const int right = std::max(contents.right() + 1, sim.board.layout.area_width);
+    const QFontMetrics metrics(dial_font());
+    QPoint at(left, contents.bottom() + 1 + kDialSpacing);
+    for (int servo = 0; servo < kServoCount; ++servo) {
+        const ServoChannel& channel = sim.motors.servos[static_cast<std::size_t>(servo)];
+        if (!PinTable::valid(channel.pin)) continue;
+        const QString name = dial_name(sim, channel.pin);
+        // As wide as the widest angle, so the row stands still while the horns turn.
+        const int width = 2 * kDialRadius + kDialTextGap + metrics.horizontalAdvance(name + " " + degrees(180)) + 1;
+        if (at.x() > left && at.x() + width > right) at = QPoint(left, at.y() + kDialRowPitch);
+        dials.push_back({servo, QRect(at, QSize(width, kDialHeight)),
+                         name + " " + degrees(servo_angle(channel))});
+        at.rx() += width + kDialSpacing;
+    }
+    return dials;
+}
+
 QRect servo_dial_area(const Simulator& sim, int servo)
 {
-    const ServoChannel& channel = sim.motors.servos[static_cast<std::size_t>(servo)];
-    if (!PinTable::valid(channel.pin)) return {};
-    const Point at = pin_indicator_point(sim.board.layout, sim.pins, channel.pin);
-    return QRect(at.x + kDialOffsetX, at.y - kDialRadius + 6, 2 * kDialRadius + 28, kDialRadius + 4);
+    for (const ServoDial& dial : servo_dials(sim))
+        if (dial.servo == servo) return dial.area;
+    return {};
 }
 
 void paint_servos(QPainter& p, const Simulator& sim)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QFont font = p.font();
-    font.setPixelSize(10);
-    p.setFont(font);
-    for (int servo = 0; servo < kServoCount; ++servo) {
-        const QRect area = servo_dial_area(sim, servo);
-        if (area.isEmpty()) continue;
-        const int angle = servo_angle(sim.motors.servos[static_cast<std::size_t>(servo)]);
+    p.setFont(dial_font());
+    for (const ServoDial& dial : servo_dials(sim)) {
+        const QRect& area = dial.area;
+        const int angle = servo_angle(sim.motors.servos[static_cast<std::size_t>(dial.servo)]);
         const QPointF centre(area.left() + kDialRadius, area.bottom());
         const QRectF disc(centre.x() - kDialRadius, centre.y() - kDialRadius, 2 * kDialRadius, 2 * kDialRadius);
         p.setPen(QPen(Qt::black, 1));
@@ -101,8 +155,7 @@ void paint_servos(QPainter& p, const Simulator& sim)
         p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(centre, tip);
         p.setPen(Qt::black);
-        p.drawText(QRect(area.left() + 2 * kDialRadius + 2, area.top(), 28, area.height()),
-                   Qt::AlignLeft | Qt::AlignBottom, QString::number(angle) + QChar(0x00B0));
+        p.drawText(area.adjusted(2 * kDialRadius + kDialTextGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignBottom, dial.text);
     }
     p.restore();
 }

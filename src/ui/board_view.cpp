@@ -66,17 +66,9 @@ BoardView::BoardView(Simulator& sim, QWidget* parent) : QWidget(parent), sim_(si
 
 QSize BoardView::sizeHint() const
 {
-    const BoardLayout& layout = sim_.board.layout;
-    const BoardPicture& picture = layout.picture;
-    QRect extent(picture.at.x, picture.at.y, picture.width, picture.height);
-    // Pins may sit beside or below the picture (the Uno's digital column, the
-    // shields' rows): the area makes room for every indicator of the board.
-    extent |= pin_indicator_extent(sim_);
-    if (layout.lcd.shown) extent |= QRect(layout.lcd.at.x, layout.lcd.at.y, layout.lcd.width, layout.lcd.height);
-    extent |= seven_segment_area(sim_);
-    const GraphicsSurface& surface = sim_.graphics;
-    if (surface.shown) extent |= QRect(surface.at.x, surface.at.y, surface.raster.width, surface.raster.height);
-    const int width = std::max({extent.right() + 1, layout.area_width, 1});
+    QRect extent = board_contents_extent(sim_);
+    for (const ServoDial& dial : servo_dials(sim_)) extent |= dial.area;
+    const int width = std::max({extent.right() + 1, sim_.board.layout.area_width, 1});
     return QSize(std::min(width, kLargestArea), std::clamp(extent.bottom() + 1, 1, kLargestArea));
 }
 

@@ -13,12 +13,14 @@
 #include "engine/simulator.h"
 #include "source/sketch_loading.h"
 #include "source/string_pool.h"
+#include "ui/board_artwork.h"
 #include "ui/board_devices.h"
 #include "ui/board_view.h"
 #include "ui/legend_window.h"
 #include "ui/pin_indicator.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -72,7 +74,7 @@ QRect picture_box(const Simulator& sim)
 class BoardViewTest : public QObject {
     Q_OBJECT
 private slots:
-    void every_board_gets_its_picture_size_with_room_for_its_pins()
+    void every_board_gets_its_picture_size_with_room_for_its_pins_and_labels()
     {
         for (const BuiltinBoard& builtin : builtin_boards()) {
             Board board(builtin.kind);
@@ -85,14 +87,16 @@ private slots:
             const QRect area(QPoint(0, 0), view.size());
             QVERIFY2(area.contains(picture_box(sim)), qPrintable(name));
 
-            bool pins_inside_picture = true;
+            // Every indicator and label shows whole (the Mega's bottom row of
+            // value labels reaches below its picture); the area is no taller.
+            QRect needed = picture_box(sim);
             for (const ui::PinElement& element : ui::shown_pin_elements(sim)) {
-                if (element.kind != ui::PinElementKind::Indicator) continue;
-                QVERIFY2(area.contains(element.rect), qPrintable(name + " pin " + QString::number(element.pin)));
-                pins_inside_picture &= element.rect.bottom() < picture_box(sim).bottom() + 1;
+                // (The Leonardo's analog values start a pixel left of the area, in their padding.)
+                QVERIFY2(area.contains(element.rect.adjusted(1, 0, 0, 0)),
+                         qPrintable(name + " pin " + QString::number(element.pin)));
+                needed |= element.rect;
             }
-            // Only the shields whose pins sit below their short pictures are taller.
-            if (pins_inside_picture) QCOMPARE(view.height(), picture_box(sim).bottom() + 1);
+            QCOMPARE(view.height(), needed.bottom() + 1);
             QVERIFY2(view.width() >= std::max(sim.board.layout.area_width, picture_box(sim).right() + 1),
                      qPrintable(name));
         }
@@ -442,6 +446,59 @@ private slots:
         QVERIFY(!light(pixel(shown, right)));
         execute_pooled(sim, "arm.detach();");
         QVERIFY(ui::servo_dial_area(sim, 0).isEmpty());
+    }
+
+    void servo_dials_and_the_lcd_cover_nothing_else()
+    {
+        // Servos on neighbouring pins: the Uno's digital column, the Mega's bottom rows.
+        const std::vector<std::pair<BoardKind, std::vector<int>>> boards = {{BoardKind::Uno, {9, 10, 11}},
+                                                                            {BoardKind::Mega, {22, 23, 24}}};
+        for (const auto& [kind, pins] : boards) {
+            Board board(kind);
+            Simulator& sim = board.sim;
+            BoardView view(sim);
+            execute_pooled(sim, "Servo pan, tilt;");
+            execute_pooled(sim, "Servo gripper_arm;");
+            const char* names[] = {"pan", "tilt", "gripper_arm"};
+            for (std::size_t k = 0; k < pins.size(); ++k) {
+                execute_pooled(sim, std::string(names[k]) + ".attach(" + std::to_string(pins[k]) + ");");
+                execute_pooled(sim, std::string(names[k]) + ".write(" + std::to_string(180 - 40 * int(k)) + ");");
+            }
+            const std::vector<ui::ServoDial> dials = ui::servo_dials(sim);
+            QCOMPARE(dials.size(), std::size_t{3});
+            QCOMPARE(dials[2].text, QString("gripper_arm 100") + QChar(0x00B0));
+            const QRect area(QPoint(0, 0), view.sizeHint());
+            const std::vector<ui::PinElement> elements = ui::shown_pin_elements(sim);
+            QFont font;
+            font.setPixelSize(10);
+            for (std::size_t i = 0; i < dials.size(); ++i) {
+                const QRect& dial = dials[i].area;
+                QVERIFY(area.contains(dial));
+                QVERIFY(!dial.intersects(picture_box(sim)));
+                // The whole text fits beside the disc.
+                QVERIFY(dial.width() >= 24 + QFontMetrics(font).horizontalAdvance(dials[i].text));
+                for (const ui::PinElement& element : elements) QVERIFY(!dial.intersects(element.rect));
+                for (std::size_t j = i + 1; j < dials.size(); ++j) QVERIFY(!dial.intersects(dials[j].area));
+            }
+            // The angle shows in the dial's text.
+            execute_pooled(sim, "pan.write(7);");
+            QCOMPARE(ui::servo_dials(sim)[0].text, QString("pan 7") + QChar(0x00B0));
+            QCOMPARE(ui::servo_dials(sim)[0].area, dials[0].area);
+        }
+        // The LCD shields' reset switch (and the finger pressing it) and crystal stay off the display and its module.
+        for (const BoardKind kind : {BoardKind::ShieldLcd, BoardKind::ShieldLcd8}) {
+            Board board(kind);
+            const BoardLayout& layout = board.sim.board.layout;
+            QVERIFY(layout.lcd.shown);
+            const QRect module = QRect(layout.lcd.at.x, layout.lcd.at.y, layout.lcd.width, layout.lcd.height)
+                                     .adjusted(-14, -22, 14, 18);
+            const QPoint reset(layout.reset_switch.at.x, layout.reset_switch.at.y);
+            QVERIFY(!QRect(reset, ui::kResetSwitchSize).intersects(module));
+            QVERIFY(picture_box(board.sim).contains(QRect(reset, ui::kResetSwitchSize)));
+            const QRect crystal(QPoint(layout.crystal.at.x, layout.crystal.at.y), ui::kCrystalSize);
+            QVERIFY(!crystal.intersects(module));
+            QVERIFY(picture_box(board.sim).contains(crystal));
+        }
     }
 
     void seven_segment_display_is_drawn_where_the_definition_enables_it()
