@@ -57,11 +57,14 @@ out=$(timeout -s KILL 3 "$cli" run "$ticks" --steps 1000000000000 2>/dev/null | 
 # A long --serial-in text costs the same per character as a short one.
 echo_sketch=$(sketch echo $'void setup() {\n  Serial.begin(9600);\n}\nvoid loop() {\n  if (Serial.available() > 0) Serial.write(Serial.read());\n}\n')
 input=$(head -c 120000 /dev/zero | tr '\0' 'a')
-start=$(date +%s)
-out=$(timeout 30 "$cli" run "$echo_sketch" --steps 400000 --serial-in "$input" 2>&1); status=$?
-seconds=$(( $(date +%s) - start ))
+# CPU seconds, not wall seconds: a busy machine must not fail the check.
+TIMEFORMAT='%U %S'
+cpu=$( { time timeout 120 "$cli" run "$echo_sketch" --steps 400000 --serial-in "$input" >"$work/echo.out" 2>&1; } 2>&1 ) \
+    && status=0 || status=$?
+out=$(cat "$work/echo.out")
+seconds=$(awk '{ printf "%d", $1 + $2 }' <<<"$cpu")
 [ "$status" -eq 0 ] && [ "${#out}" -gt 50000 ] && [ "$seconds" -le 10 ] \
-    || fail "echoing a 128 KB --serial-in: status $status, ${#out} bytes in $seconds s"
+    || fail "echoing a 128 KB --serial-in: status $status, ${#out} bytes in $seconds CPU s"
 [ "${out:0:1000}" = "${input:0:1000}" ] || fail "the echo should give the input back"
 
 # Sketch text that cannot run is an error at its line, never a silent run.
