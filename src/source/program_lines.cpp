@@ -88,7 +88,7 @@ bool CodeLine(Simulator& sim)
     // A line with no comment marker needs no stripping (nor a copy): it is
     // code unless a block comment is open.
     const std::string_view raw = current_line_view(sim);
-    if (raw.find_first_of("/*") == std::string_view::npos)
+    if (!has_comment_marker(raw))
         return !sim.InBlockComment && is_code_text(sim, trim_view(raw));
     const std::string text = trim(get_line(sim));
     return is_code_text(sim, text);

@@ -32,6 +32,7 @@ TEST_F(LineStoreTest, CodeLineTellsStatementsFromCommentsAndFunctionHeaders)
         {"    ", false},
         {"/* block */", false},
         {"}", true},
+        {"y = a * b / 2;", true},
     };
     for (const Case& c : cases) {
         lines_of_tab(1, {c.line});
