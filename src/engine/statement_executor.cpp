@@ -17,6 +17,7 @@
 #include "evaluation/literals.h"
 #include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "runtime/builtin_dispatch.h"
 #include "runtime/string_class.h"
 #include "source/comment_stripper.h"
@@ -126,7 +127,7 @@ Outcome statement_list(Simulator& sim, const std::string& s, std::size_t length)
     static constexpr std::string_view kControlWords[] = {"if", "else", "for", "while", "switch"};
     for (const auto word : kLabelWords)
         if (starts_with_word(s, word)) return std::nullopt;
-    if (trim(std::string_view(s).substr(length)).empty()) return std::nullopt;
+    if (trim_view(std::string_view(s).substr(length)).empty()) return std::nullopt;
     bool control = false;
     for (const auto word : kControlWords) control = control || starts_with_word(s, word);
     if (!control && s.find('{') < length) return std::nullopt;
