@@ -16,6 +16,7 @@
 #include "evaluation/evaluator.h"
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "source/program_lines.h"
 
 #include <cctype>
@@ -340,13 +341,13 @@ void declare_class(Simulator& sim, std::string_view rest)
 
 bool declare_objects(Simulator& sim, std::string_view text_in)
 {
-    const std::string text = trim(text_in);
+    const std::string_view text = trim_view(text_in);
     std::size_t length = 0;
     while (length < text.size() && is_name_char(text[length])) ++length;
     if (length == 0 || length >= text.size()) return false;
-    const int slot = class_slot_of(sim, std::string_view(text).substr(0, length));
+    const int slot = class_slot_of(sim, text.substr(0, length));
     if (slot < 0) return false;
-    std::string rest = std::string(text.substr(length));
+    std::string rest(text.substr(length));
     if (rest.find('{') != std::string::npos && count_braces(rest, 0) > 0) rest = join_braced_lines(sim, rest);
     rest = before_statement_end(rest);
     if (rest.empty() || rest.front() == '(' || rest.front() == ':' || rest.front() == '.') return false;

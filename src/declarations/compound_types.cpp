@@ -13,6 +13,7 @@
 #include "evaluation/evaluator.h"
 #include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "source/program_lines.h"
 #include "source/string_pool.h"
 
@@ -330,14 +331,16 @@ void declare_struct(Simulator& sim, std::string_view rest_in, bool is_union)
 
 bool declare_struct_variable(Simulator& sim, std::string_view text_in)
 {
-    std::string text = trim(text_in);
-    if (starts_with_word(text, "struct")) text = trim(std::string_view(text).substr(6));
-    else if (starts_with_word(text, "union")) text = trim(std::string_view(text).substr(5));
-    const std::size_t length = name_length(text);
-    if (length == 0 || length >= text.size()) return false;
-    const std::string type = text.substr(0, length);
-    const int slot = struct_type_slot(sim, type);
+    // Most statements name no structure type: told from a view before anything is copied.
+    std::string_view view = trim_view(text_in);
+    if (starts_with_word(view, "struct")) view = trim_view(view.substr(6));
+    else if (starts_with_word(view, "union")) view = trim_view(view.substr(5));
+    const std::size_t length = name_length(view);
+    if (length == 0 || length >= view.size()) return false;
+    const int slot = struct_type_slot(sim, view.substr(0, length));
     if (slot == 0) return false;
+    std::string text(view);
+    const std::string type = text.substr(0, length);
     if (text.find('{') != std::string::npos && count_braces(text, 0) > 0) text = join_braced_lines(sim, text);
     const std::string rest = before_statement_end(std::string_view(text).substr(length));
     if (rest.empty() || rest.front() == '(' || rest.front() == ':') return false;
@@ -394,11 +397,11 @@ void declare_enum(Simulator& sim, std::string_view rest_in)
 
 bool declare_enum_variable(Simulator& sim, std::string_view text_in)
 {
-    const std::string text = trim(text_in);
+    const std::string_view text = trim_view(text_in);
     const std::size_t length = name_length(text);
     if (length == 0 || length >= text.size() || text[length] != ' ') return false;
-    if (!is_enum_type(sim, std::string_view(text).substr(0, length))) return false;
-    const std::string declarator = trim(std::string_view(text).substr(length));
+    if (!is_enum_type(sim, text.substr(0, length))) return false;
+    const std::string declarator = trim(text.substr(length));
     if (declarator.starts_with('(')) return false;
     declare_scalar(sim, declarator, kIntRow);
     return true;

@@ -8,6 +8,7 @@
 #include "engine/simulator.h"
 #include "evaluation/first_char_index.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 
 #include <span>
 #include <string>
@@ -52,7 +53,7 @@ Outcome declare_variables(Simulator& sim, int code, const std::string& rest)
     return Outcome::Declared;
 }
 
-Outcome act_on_word(Simulator& sim, int code, const std::string& text, const std::string& rest)
+Outcome act_on_word(Simulator& sim, int code, std::string_view text, const std::string& rest)
 {
     // A function header, not a declaration. loop() is entered when setup()
     // ends, so a "loop" header needs nothing from here.
@@ -71,7 +72,7 @@ Outcome act_on_word(Simulator& sim, int code, const std::string& text, const std
 }
 
 // More declarations on the same text, after its first ";".
-void declare_rest_of_line(Simulator& sim, const std::string& text)
+void declare_rest_of_line(Simulator& sim, std::string_view text)
 {
     const Split end = find_outside(";", text);
     if (end.position > 0 && !end.after.empty()) declare_line(sim, end.after);
@@ -79,7 +80,7 @@ void declare_rest_of_line(Simulator& sim, const std::string& text)
 
 // Text that starts with no type word: declarations of the sketch's own types,
 // and a few words that are accepted and ignored.
-bool declare_without_type_word(Simulator& sim, const std::string& text)
+bool declare_without_type_word(Simulator& sim, std::string_view text)
 {
     if (hand_over_named_type_declaration(sim, text)) return true;
     return text.starts_with("operator") || text.starts_with("using ");
@@ -96,12 +97,13 @@ const FirstCharIndex& type_word_index()
 
 bool declare_line(Simulator& sim, std::string_view trimmed_text)
 {
-    const std::string text = trim(trimmed_text);
+    // Most statements start with no type word: the text is looked at, not copied.
+    const std::string_view text = trim_view(trimmed_text);
     ValueRegisters& registers = sim.registers;
     for (const int code : type_word_index().candidates(text)) {
         const std::string_view word = TypeKeywords[static_cast<std::size_t>(code)];
         if (!text.starts_with(word)) continue;
-        const std::string_view after = std::string_view(text).substr(word.size());
+        const std::string_view after = text.substr(word.size());
         if (!after.empty() && after.front() != '{' && static_cast<unsigned char>(after.front()) > '0')
             continue;
         std::string rest = trim(after);

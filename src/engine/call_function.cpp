@@ -12,6 +12,7 @@
 #include "engine/simulator.h"
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "source/program_lines.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace {
 // An assignment such as "x = f(2)" reaches the function through the evaluator.
 bool is_call_text(std::string_view text)
 {
-    return contains(text, "==") || find_outside("=", text).position == 0;
+    return contains(text, "==") || outside_index("=", text, 0, needs_bracket_scan(text)) == std::string_view::npos;
 }
 
 bool accepts(const Subroutine& function, std::string_view name, int count, int tab)
@@ -250,8 +251,10 @@ void enter_function(Simulator& sim, const Subroutine& function, const std::strin
 
 bool call_function(Simulator& sim, std::string_view text, int tab)
 {
-    const std::string call = trim(text);
-    if (call.empty() || !is_call_text(call)) return false;
+    // Most statements are no call: told from the text before anything is copied.
+    const std::string_view trimmed = trim_view(text);
+    if (trimmed.empty() || !is_call_text(trimmed)) return false;
+    const std::string call(trimmed);
     const ArgSplit split = split_call(call);
     const std::string name = trim(split.head);
     if (name.empty()) return false;

@@ -10,6 +10,7 @@
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "source/program_lines.h"
 #include "source/string_pool.h"
 
@@ -20,16 +21,16 @@ namespace {
 // "a = 0, b = 1" runs as two statements; a declaration keeps its commas.
 void execute_list(Simulator& sim, const std::string& text)
 {
-    const std::string statement = trim(text);
+    // Looked at as it stands; only a list with a comma is taken apart.
+    const std::string_view statement = trim_view(text);
     if (statement.empty()) return;
-    const Split first = find_outside(",", statement);
-    const std::string first_word = statement.substr(0, statement.find(' '));
-    const int code = type_code(first_word);
+    const int code = type_code(statement.substr(0, statement.find(' ')));
     const bool declaration = code >= 0 && code < kTypeWordCount;
-    if (first.position == 0 || declaration) {
+    if (declaration || outside_index(",", statement, 0, needs_bracket_scan(statement)) == std::string_view::npos) {
         execute_pooled(sim, statement);
         return;
     }
+    const Split first = find_outside(",", statement);
     execute_pooled(sim, first.before);
     execute_pooled(sim, first.after);
 }

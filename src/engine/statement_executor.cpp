@@ -17,11 +17,13 @@
 #include "evaluation/literals.h"
 #include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "runtime/builtin_dispatch.h"
 #include "runtime/string_class.h"
 #include "source/comment_stripper.h"
 #include "source/string_pool.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -51,6 +53,14 @@ std::string without_label(std::string statement)
     return statement;
 }
 
+// Type names are words: a group holding any other character, as "(i >> 1)"
+// does, names no type and needs no closer look.
+bool may_name_type(std::string_view inner)
+{
+    return std::all_of(inner.begin(), inner.end(),
+                       [](char c) { return is_name_char(c) || static_cast<unsigned char>(c) <= ' '; });
+}
+
 // "(a + b) * 2": the group's value takes its place in the text, as a literal
 // of its type, and the text is evaluated. A group that names a type is a
 // cast of the operand after it.
@@ -60,7 +70,8 @@ std::int64_t leading_group(Simulator& sim, const std::string& s)
     const std::size_t close = static_cast<std::size_t>(match_paren(s));
     const std::string inner = s.substr(1, close - 2 < s.size() ? close - 2 : s.size());
     const std::string rest = close < s.size() ? s.substr(close) : "";
-    if (const int cast_type = cast_type_code(inner); cast_type > 0) return cast_operand(sim, cast_type, rest);
+    if (may_name_type(inner))
+        if (const int cast_type = cast_type_code(inner); cast_type > 0) return cast_operand(sim, cast_type, rest);
     const int level = sim.blocks.BlockLevel;
     reg.CastType = 0;
     const std::int64_t value = evaluate_argument(sim, inner);
@@ -116,7 +127,7 @@ Outcome statement_list(Simulator& sim, const std::string& s, std::size_t length)
     static constexpr std::string_view kControlWords[] = {"if", "else", "for", "while", "switch"};
     for (const auto word : kLabelWords)
         if (starts_with_word(s, word)) return std::nullopt;
-    if (trim(std::string_view(s).substr(length)).empty()) return std::nullopt;
+    if (trim_view(std::string_view(s).substr(length)).empty()) return std::nullopt;
     bool control = false;
     for (const auto word : kControlWords) control = control || starts_with_word(s, word);
     if (!control && s.find('{') < length) return std::nullopt;

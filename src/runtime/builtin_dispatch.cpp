@@ -8,6 +8,7 @@
 #include "evaluation/evaluator.h"
 #include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "runtime/name_tables.h"
 
 #include <algorithm>
@@ -135,12 +136,12 @@ const BuiltinEntry* dispatch_statement_word(Simulator& sim, std::string_view sta
         const std::string_view word = entry.name;
         if (!statement.starts_with(word)) continue;
         const std::string_view rest = statement.substr(word.size());
-        std::string text(rest);
+        std::string_view text = rest;
         if (word != "{" && word != "}") {
             // "pulseInLong" is not "pulseIn", nor "do_step()" a do loop.
             if (!rest.empty() && rest.front() != ';' && (is_letter_or_digit(rest.front()) || rest.front() == '_'))
                 continue;
-            text = trim(rest);
+            text = trim_view(rest);
         }
         if (run_entry(sim, entry, text, result)) return &entry;
     }
@@ -153,7 +154,7 @@ const BuiltinEntry* dispatch_value_function(Simulator& sim, std::string_view sta
     for (const std::uint16_t k : index_of<ValueFunctions>().candidates(statement)) {
         const BuiltinEntry& entry = ValueFunctions[k];
         if (!statement.starts_with(entry.name)) continue;
-        const std::string rest = trim(statement.substr(entry.name.size()));
+        const std::string_view rest = trim_view(statement.substr(entry.name.size()));
         // Only the name followed by "(" is a call: "delayMicroseconds(5)" is
         // not "delay", nor "year += days(m)" a call of the Time library's year.
         if (rest.empty() || rest.front() != '(') continue;

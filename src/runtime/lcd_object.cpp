@@ -10,6 +10,7 @@
 #include "evaluation/literals.h"
 #include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "runtime/io_internal.h"
 #include "runtime/library_objects.h"
 #include "runtime/serial_output.h"
@@ -345,10 +346,10 @@ void declare_liquid_crystal(Simulator& sim, std::string_view text)
 bool declare_liquid_crystal_i2c(Simulator& sim, std::string_view text)
 {
     constexpr std::string_view kType = "LiquidCrystal_I2C";
-    const std::string trimmed = trim(text);
+    const std::string_view trimmed = trim_view(text);
     if (!trimmed.starts_with(kType) || trimmed.size() == kType.size() || is_name_char(trimmed[kType.size()]))
         return false;
-    const std::string declaration = find_outside(";", std::string_view(trimmed).substr(kType.size())).before;
+    const std::string declaration = find_outside(";", trimmed.substr(kType.size())).before;
     const std::string name = declared_name(declaration);
     if (!is_plain_name(name)) return false;
     claim(sim, name);

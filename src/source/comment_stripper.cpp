@@ -4,7 +4,6 @@
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
 
-#include <algorithm>
 
 namespace pinwright {
 
@@ -24,11 +23,20 @@ std::string cut_line_comment(Simulator& sim, std::string_view line)
 
 }  // namespace
 
+bool has_comment_marker(std::string_view text)
+{
+    for (auto at = text.find('/'); at != npos; at = text.find('/', at + 1)) {
+        const bool opens = at + 1 < text.size() && (text[at + 1] == '/' || text[at + 1] == '*');
+        if (opens || (at > 0 && text[at - 1] == '*')) return true;
+    }
+    return false;
+}
+
 std::string strip_comments(Simulator& sim, std::string_view line)
 {
-    // Most lines hold no comment marker at all: no state moves, nothing is cut.
-    if (std::none_of(line.begin(), line.end(), [](char c) { return c == '/' || c == '*'; }))
-        return sim.InBlockComment ? std::string() : trim(line);
+    // Most lines hold no comment marker at all ("a * b / c" has none): no
+    // state moves, nothing is cut.
+    if (!has_comment_marker(line)) return sim.InBlockComment ? std::string() : trim(line);
     const std::string text = trim_right(cut_line_comment(sim, line));
     // Comment markers inside literals are text; the text of a comment is not code.
     const bool in_comment = sim.InBlockComment;

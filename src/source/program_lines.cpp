@@ -3,11 +3,28 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "source/comment_stripper.h"
 
 #include <cstdio>
 
 namespace pinwright {
+
+namespace {
+
+// The current line without its line-number prefix, as a view of the stored
+// line; empty past the end.
+std::string_view current_line_view(const Simulator& sim)
+{
+    const auto& lines = sim.lines.current_tab().lines;
+    const int index = sim.lines.CurrentLine;
+    if (index < 0 || index >= static_cast<int>(lines.size())) return {};
+    std::string_view text = lines[static_cast<std::size_t>(index)];
+    if (!sim.lines.ViewLineNumbers) return text;
+    return text.size() > kLineNumberPrefix ? text.substr(kLineNumberPrefix) : std::string_view();
+}
+
+}  // namespace
 
 ProgramLines::ProgramLines()
 {
@@ -28,13 +45,7 @@ std::string without_line_number(const Simulator& sim, const std::string& stored)
     return stored.size() > kLineNumberPrefix ? stored.substr(kLineNumberPrefix) : std::string();
 }
 
-std::string real_line(Simulator& sim)
-{
-    const auto& lines = sim.lines.current_tab().lines;
-    const int index = sim.lines.CurrentLine;
-    if (index < 0 || index >= static_cast<int>(lines.size())) return {};
-    return without_line_number(sim, lines[index]);
-}
+std::string real_line(Simulator& sim) { return std::string(current_line_view(sim)); }
 
 std::string get_line(Simulator& sim)
 {
@@ -55,18 +66,32 @@ void next_line(Simulator& sim)
     report_error(sim, message);
 }
 
-bool CodeLine(Simulator& sim)
+namespace {
+
+bool is_code_text(Simulator& sim, std::string_view text)
 {
-    const std::string text = trim(get_line(sim));
     if (text.empty()) return false;
     const auto comment = text.find("//");
     if (comment == 0 || comment == 1) return false;
-    if (text.starts_with("void") && text.find('}') == std::string::npos) {
+    if (text.starts_with("void") && text.find('}') == std::string_view::npos) {
         const int level = sim.blocks.BlockLevel;
         if (level >= 0 && level < kBlockLevels) sim.splitter.StatementColumn[level] = 0;
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool CodeLine(Simulator& sim)
+{
+    // A line with no comment marker needs no stripping (nor a copy): it is
+    // code unless a block comment is open.
+    const std::string_view raw = current_line_view(sim);
+    if (!has_comment_marker(raw))
+        return !sim.InBlockComment && is_code_text(sim, trim_view(raw));
+    const std::string text = trim(get_line(sim));
+    return is_code_text(sim, text);
 }
 
 void FindNextLine(Simulator& sim)

@@ -32,6 +32,7 @@ TEST_F(LineStoreTest, CodeLineTellsStatementsFromCommentsAndFunctionHeaders)
         {"    ", false},
         {"/* block */", false},
         {"}", true},
+        {"y = a * b / 2;", true},
     };
     for (const Case& c : cases) {
         lines_of_tab(1, {c.line});
@@ -39,6 +40,26 @@ TEST_F(LineStoreTest, CodeLineTellsStatementsFromCommentsAndFunctionHeaders)
         sim.InBlockComment = false;
         EXPECT_EQ(CodeLine(sim), c.code) << c.line;
     }
+}
+
+// Lines with no comment marker are judged without the stripper: they must
+// still follow an open block comment and the shown line numbers.
+TEST_F(LineStoreTest, CodeLineOfMarkerFreeLinesFollowsBlockCommentAndLineNumbers)
+{
+    lines_of_tab(1, {"  x = 1;", "0007 void f() {", "0008 x++;", "0009 "});
+    sim.InBlockComment = true;
+    EXPECT_FALSE(CodeLine(sim));
+    sim.InBlockComment = false;
+    EXPECT_TRUE(CodeLine(sim));
+    sim.lines.ViewLineNumbers = true;
+    sim.lines.CurrentLine = 1;
+    EXPECT_FALSE(CodeLine(sim)) << "a header under its line number";
+    sim.lines.CurrentLine = 2;
+    EXPECT_TRUE(CodeLine(sim));
+    sim.lines.CurrentLine = 3;
+    EXPECT_FALSE(CodeLine(sim)) << "a number with nothing after it";
+    sim.lines.CurrentLine = 4;
+    EXPECT_FALSE(CodeLine(sim)) << "past the end";
 }
 
 TEST_F(LineStoreTest, FunctionHeaderClearsStatementColumnOfItsLevel)

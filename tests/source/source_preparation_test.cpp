@@ -41,6 +41,11 @@ TEST_F(SourcePreparation, StripCommentsLineByLine)
         {"p = \"*/\"; q = 1; /* open", false, "p = \"*/\"; q = 1;", true},
         {"   padded   ", false, "padded", false},
         {"// inside a block comment", true, "", true},
+        {"y = a * b / c;", false, "y = a * b / c;", false},
+        {"y = a * b / c;", true, "", true},
+        {"r = a / *p;", false, "r = a / *p;", false},
+        {"a = 1; /", false, "a = 1; /", false},
+        {"/", true, "", true},
         {"", false, "", false},
     };
     for (const Case& c : cases) {
