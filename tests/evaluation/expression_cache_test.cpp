@@ -15,28 +15,31 @@ using pinwright::testing::SketchRunner;
 
 namespace {
 
-// "n * 2 + n" and "n + n + n + 1" are met with n an int parameter, a float
-// parameter and a global whose value changes in between.
+// "p * 2 + p" and "p + p + p + 1" are met with p an int, a float and a long
+// parameter; "g + g + g + 1" before and after g changes.
 TEST(ExpressionCacheTest, TheSameTextReadsTheNamesOfItsScope)
 {
     SketchRunner runner;
     runner.load({
-        "int n = 3;",
+        "int g = 3;",
         "long whole = 0;",
         "float r1 = 0;",
         "float r2 = 0;",
         "float r3 = 0;",
         "long r4 = 0;",
-        "int thrice(int n) { return n * 2 + n; }",
-        "float half_thrice(float n) { return n * 2 + n; }",
-        "float chain(float n) { return n + n + n + 1; }",
+        "long r5 = 0;",
+        "int thrice(int p) { return p * 2 + p; }",
+        "float half_thrice(float p) { return p * 2 + p; }",
+        "float chain(float p) { return p + p + p + 1; }",
+        "long long_chain(long p) { return p + p + p + 1; }",
         "void setup() {",
-        "  whole = n + n + n + 1;",
+        "  whole = g + g + g + 1;",
         "  r1 = thrice(4);",
         "  r2 = half_thrice(1.5);",
         "  r3 = chain(0.5);",
-        "  n = 10;",
-        "  r4 = n + n + n + 1;",
+        "  r5 = long_chain(100000);",
+        "  g = 10;",
+        "  r4 = g + g + g + 1;",
         "}",
         "void loop() {}",
     });
@@ -47,8 +50,11 @@ TEST(ExpressionCacheTest, TheSameTextReadsTheNamesOfItsScope)
     EXPECT_DOUBLE_EQ(runner.real("r2"), 4.5);
     EXPECT_DOUBLE_EQ(runner.real("r3"), 2.5);
     EXPECT_EQ(runner.value("r4"), 31);
+    EXPECT_EQ(runner.value("r5"), 300001);
 }
 
+// A reset empties the memos; a sketch loaded next, where the same text joins
+// Strings, reads it afresh.
 TEST(ExpressionCacheTest, AResetOrAnotherSketchStartsAfresh)
 {
     SketchRunner runner;
@@ -56,9 +62,11 @@ TEST(ExpressionCacheTest, AResetOrAnotherSketchStartsAfresh)
     runner.run_setup();
     EXPECT_EQ(runner.value("r"), 12);
     EXPECT_NE(runner.sim.expression_cache.splits.find("n + n + n"), nullptr);
-    runner.load({"String n = \"ab\";", "String r = \"\";", "void setup() {", "  r = n + n + n;", "}",
-                 "void loop() {}"});
+    reset_all(runner.sim);
     EXPECT_EQ(runner.sim.expression_cache.splits.find("n + n + n"), nullptr);
+    runner.sim.lines.tabs[1].lines = {"String n = \"ab\";", "String r = \"\";", "void setup() {",
+                                      "  r = n + n + n;", "}", "void loop() {}"};
+    hard_reset(runner.sim);
     runner.run_setup();
     EXPECT_EQ(runner.first_error(), "");
     EXPECT_EQ(runner.text("r"), "ababab");

@@ -134,10 +134,15 @@ TEST_F(OperatorsTest, LongChainsHaveNoNestingLimit)
     for (int k = 1; k < 201; ++k) ones += " + 1";
     EXPECT_EQ(eval(ones), 201);
     EXPECT_EQ(reg.ResultType, 4);
-    std::string names = "big";
-    for (int k = 0; k < 5000; ++k) names += k % 2 ? " + a" : " - b";
-    EXPECT_EQ(eval(names), 2500 * 5);
+    std::string sum = "big";
+    std::string difference = "big";
+    for (int k = 0; k < 5000; ++k) {
+        sum += " + a";
+        difference += " - b";
+    }
+    EXPECT_EQ(eval(sum), 5000 * 7);
     EXPECT_EQ(reg.ResultType, 5);
+    EXPECT_EQ(eval(difference), -5000 * 2);
     std::string product = "c";
     for (int k = 0; k < 300; ++k) product += k % 2 ? " / b" : " * b";
     EXPECT_EQ(eval(product), 3);
