@@ -14,6 +14,8 @@
 
 namespace pinwright {
 
+static_assert(kOperatorPatternCount <= std::tuple_size_v<decltype(PatternPlan::entries)>);
+
 namespace {
 
 std::int64_t no_effect(Simulator& sim, std::string_view, std::string_view)
@@ -55,7 +57,7 @@ std::int64_t arrow(Simulator& sim, std::string_view statement, std::string_view)
 // also holds "mod", and "model" is no call at all.
 std::int64_t remainder_call(Simulator& sim, std::string_view statement, std::string_view name)
 {
-    const std::string text = cut_at_semicolon(statement);
+    const std::string text(cut_at_semicolon(statement));
     if (!text.starts_with(name)) return decline(sim);
     const std::string rest = trim(std::string_view(text).substr(name.size()));
     if (rest.empty() || rest.front() != '(' || static_cast<std::size_t>(match_paren(rest)) != rest.size())
@@ -123,25 +125,45 @@ const std::array<OperatorPattern, kOperatorPatternCount> OperatorPatterns = {{
     {"fmod", remainder_call},
 }};
 
-std::int64_t apply_operator_patterns(Simulator& sim, std::string_view statement)
+namespace {
+
+// The patterns a statement holds, in table order: a pure function of its text.
+PatternPlan plan_patterns(std::string_view statement)
 {
-    ValueRegisters& reg = sim.registers;
-    reg.Declined = 1;
+    PatternPlan plan;
     // A colon outside brackets is a label's, unless it belongs to c ? a : b;
     // the two of a scope ("FreqCounter::f_freq") are neither.
     const bool has_colon = has_single_colon(statement);
     const bool conditional = has_colon && colon_is_conditional(statement);
-    if (has_colon && !conditional && find_outside(":", statement).position > 0) return 0;
+    if (has_colon && !conditional && find_outside(":", statement).position > 0) {
+        plan.label = true;
+        return plan;
+    }
     // A pattern whose first character the statement lacks cannot occur in it.
     std::bitset<256> present;
     for (const char c : statement) present.set(static_cast<unsigned char>(c));
     for (int i = 0; i < kOperatorPatternCount; ++i) {
         // A conditional binds more loosely than every operator but the assignments.
         if (conditional && i > kLastAssignmentEntry && i < kConditionalEntry) continue;
-        const OperatorPattern& entry = OperatorPatterns[static_cast<std::size_t>(i)];
-        if (!present.test(static_cast<unsigned char>(entry.pattern.front())) ||
-            statement.find(entry.pattern) == std::string_view::npos)
+        const std::string_view pattern = OperatorPatterns[static_cast<std::size_t>(i)].pattern;
+        if (!present.test(static_cast<unsigned char>(pattern.front())) ||
+            statement.find(pattern) == std::string_view::npos)
             continue;
+        plan.entries[plan.count++] = static_cast<std::uint8_t>(i);
+    }
+    return plan;
+}
+
+}  // namespace
+
+std::int64_t apply_operator_patterns(Simulator& sim, std::string_view statement)
+{
+    ValueRegisters& reg = sim.registers;
+    reg.Declined = 1;
+    const PatternPlan plan = sim.expression_cache.patterns.recall(statement, plan_patterns);
+    if (plan.label) return 0;
+    for (std::uint8_t k = 0; k < plan.count; ++k) {
+        const OperatorPattern& entry = OperatorPatterns[plan.entries[k]];
         reg.Declined = 0;
         const std::int64_t result = entry.handler(sim, statement, entry.pattern);
         if (reg.Declined == 0) return result;

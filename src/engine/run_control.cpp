@@ -101,6 +101,7 @@ void reset_all(Simulator& sim)
     sim.InBlockComment = false;
     sim.blocks.BlockLevel = 1;
     sim.pool.clear_counts();
+    sim.expression_cache.clear();
     reset_interrupts(sim);
     reset_sketch_time(sim);
     clear_stimulus(sim);

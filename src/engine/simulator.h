@@ -22,6 +22,7 @@
 #include "engine/run_state.h"
 #include "engine/stimulus_schedule.h"
 #include "engine/trace_log.h"
+#include "evaluation/expression_cache.h"
 #include "evaluation/store_state.h"
 #include "evaluation/value_registers.h"
 #include "runtime/bus_objects.h"
@@ -137,6 +138,10 @@ public:
     // (texts the executor passes on to itself are not shown again).
     std::function<void(std::string_view)> statement_observer;
     int pooled_depth = 0;
+
+    // What the evaluator works out from an expression text alone, kept per
+    // text; emptied on reset and load.
+    ExpressionCache expression_cache;
 
 private:
     std::vector<SerialByteObserver> serial_byte_observers_;

@@ -6,10 +6,12 @@
 
 #include "declarations/variable_table.h"
 #include "engine/error_report.h"
+#include "engine/run_state.h"
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
 #include "evaluation/char_pointers.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/expression_cache.h"
 #include "evaluation/number_format.h"
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -31,9 +34,11 @@ struct Occurrence {
     std::string_view op;
 };
 
+// Views into the text being split (the left of a compound assignment may
+// point at its element's name instead).
 struct Pieces {
-    std::string left;
-    std::string right;
+    std::string_view left;
+    std::string_view right;
     std::string_view op;
 };
 
@@ -56,7 +61,7 @@ std::vector<Occurrence> occurrences(std::string_view op, std::string_view text)
 
 Pieces pieces_at(std::string_view text, const Occurrence& o)
 {
-    return {trim(text.substr(0, o.at)), trim(text.substr(o.at + o.op.size())), o.op};
+    return {trim_view(text.substr(0, o.at)), trim_view(text.substr(o.at + o.op.size())), o.op};
 }
 
 bool starts_operand(std::string_view right)
@@ -286,7 +291,122 @@ std::optional<std::int64_t> pointer_arithmetic(Simulator& sim, const Pieces& p, 
     return value;
 }
 
-std::int64_t combine(Simulator& sim, Pieces p, std::string_view text)
+// The value of two operands once both are read.
+std::int64_t apply_operator(Simulator& sim, const Pieces& p, const Operand& l, const Operand& r,
+                            std::string_view text, bool unary)
+{
+    const std::string_view op = p.op;
+    if (!unary)
+        if (const auto moved = pointer_arithmetic(sim, p, l, r)) return *moved;
+    if (!unary && l.type == 7 && (op == "+" || op == "+=")) return string_mode(sim, p, l, r);
+    if (l.floating || r.floating) return float_mode(sim, p, l, r, text);
+    return integer_mode(sim, p, l, r, text);
+}
+
+// One operand of a chain "t1 op t2 op ... tn" and the operator before it.
+struct ChainLink {
+    std::string_view operand;
+    std::string_view op;  // empty for the first operand
+    std::size_t end;      // where the chain up to this operand ends in the text
+};
+
+bool chain_operator(std::string_view op)
+{
+    return op == "+" || op == "-" || in_product_group(op);
+}
+
+bool chain_char(char c, std::string_view op)
+{
+    if (is_name_char(c) || c == ' ' || c == '\t') return true;
+    if (in_product_group(op)) return c == '*' || c == '/' || c == '%';
+    return c == op.front();
+}
+
+// The left part of a text split at its last operator, when the text is a
+// chain: the operators of one group (+, - or * / %), each operand a plain
+// name or number, nothing else in the text. The statement executor would
+// take that left part as a chain of its own, and its left part again, down
+// to "t1 op t2"; those steps are taken here in a loop instead (see
+// evaluate_chain). Empty when the text is no such chain or the left part is
+// a single operand.
+std::vector<ChainLink> chain_links(std::string_view text, std::string_view op, const std::vector<Occurrence>& found)
+{
+    if (!chain_operator(op) || found.size() < 2) return {};
+    for (const char c : text)
+        if (!chain_char(c, op)) return {};
+    std::vector<ChainLink> links;
+    links.reserve(found.size());
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= found.size(); ++i) {
+        const std::size_t to = i < found.size() ? found[i].at : text.size();
+        const std::string_view operand = trim_view(text.substr(from, to - from));
+        // "a - -b" has an empty operand; " or ", " and " and " not " are
+        // operators of their own.
+        if (!is_plain_name(operand) || operand == "or" || operand == "and" || operand == "not") return {};
+        // "1e-5 - x": the exponent's sign is no operator.
+        if (operand.front() >= '0' && operand.front() <= '9' && (operand.back() == 'e' || operand.back() == 'E'))
+            return {};
+        if (i < found.size()) {
+            links.push_back({operand, i == 0 ? std::string_view() : found[i - 1].op, to});
+            from = to + found[i].op.size();
+        }
+    }
+    return links;
+}
+
+// Whether the executor would take each shorter chain as the chain it is:
+// not while a cast or a queued constructor is pending, nor when the first
+// operand is neither a number nor a variable (it could start a statement of
+// another kind).
+bool chain_applies(const Simulator& sim, const std::vector<ChainLink>& links)
+{
+    if (links.empty() || sim.registers.CastType > 0) return false;
+    const DeclarationState& declarations = sim.declarations;
+    if (sim.executor.SetupPhase && declarations.ConstructorIndex < declarations.ConstructorQueue.size()) return false;
+    const std::string_view first = links.front().operand;
+    return (first.front() >= '0' && first.front() <= '9') || row_search(sim, first).found();
+}
+
+// The value of a chain's left part, as evaluate_operand would read it: each
+// shorter chain's evaluation entered at once (they nest), then the operands
+// read from left to right, each step combining the chain so far with the
+// next operand. A step that fails is reported as the executor reports it,
+// with its own text, and counts 0.
+Operand evaluate_chain(Simulator& sim, std::string_view text, const std::vector<ChainLink>& links)
+{
+    ValueRegisters& reg = sim.registers;
+    const double float_before = reg.FloatResult;
+    reg.FloatResult = std::numeric_limits<double>::quiet_NaN();
+    reg.ValueFound = 0;
+    reg.PointerText.clear();
+    sim.executor.StatementAborted = false;
+    const int level = sim.blocks.BlockLevel;
+    Operand left;
+    std::int64_t value = 0;
+    for (std::size_t k = 1; k < links.size(); ++k) {
+        const std::string_view step = trim_view(text.substr(0, links[k].end));
+        try {
+            value = -1;
+            if (k == 1) left = evaluate_operand(sim, links[0].operand);
+            if (sim.blocks.BlockLevel != level) break;  // a sketch function runs first
+            const Operand right = evaluate_operand(sim, links[k].operand);
+            if (sim.blocks.BlockLevel != level) break;
+            value = apply_operator(sim, Pieces{{}, {}, links[k].op}, left, right, step, false);
+        } catch (const std::exception&) {
+            report_error(sim, "Cannot Evaluate " + std::string(step));
+            stop_running(sim);
+            reg.ResultType = 4;
+            value = 0;
+        }
+        reg.Declined = 0;
+        if (k + 1 < links.size())
+            left = operand_from_registers(sim, value, std::numeric_limits<double>::quiet_NaN());
+    }
+    reg.Declined = 0;
+    return operand_from_registers(sim, value, float_before);
+}
+
+std::int64_t combine(Simulator& sim, Pieces p, std::string_view text, const std::vector<ChainLink>& chain)
 {
     const std::string_view op = p.op;
     // A missing left operand is 0 for a sign; ! and " not " have none.
@@ -299,30 +419,27 @@ std::int64_t combine(Simulator& sim, Pieces p, std::string_view text)
         const int level = sim.blocks.BlockLevel;
         r = evaluate_operand(sim, p.right);
         if (sim.blocks.BlockLevel != level) return -1;  // a sketch function runs first; the line comes back
-        p.left = element_name(sim, p.left);
+        const std::string place = element_name(sim, p.left);
+        p.left = place;
         l = evaluate_operand(sim, p.left);
-    } else {
-        // An operand that enters a sketch function ends the evaluation: the
-        // line runs again with the function's value in place of the call.
-        const int level = sim.blocks.BlockLevel;
-        if (!unary) l = evaluate_operand(sim, p.left);
-        if (sim.blocks.BlockLevel != level) return -1;
-        r = evaluate_operand(sim, p.right);
-        if (sim.blocks.BlockLevel != level) return -1;
+        return apply_operator(sim, p, l, r, text, unary);
     }
-    if (!unary)
-        if (const auto moved = pointer_arithmetic(sim, p, l, r)) return *moved;
-    if (!unary && l.type == 7 && (op == "+" || op == "+=")) return string_mode(sim, p, l, r);
-    if (l.floating || r.floating) return float_mode(sim, p, l, r, text);
-    return integer_mode(sim, p, l, r, text);
+    // An operand that enters a sketch function ends the evaluation: the
+    // line runs again with the function's value in place of the call.
+    const int level = sim.blocks.BlockLevel;
+    if (!unary) l = chain.empty() ? evaluate_operand(sim, p.left) : evaluate_chain(sim, text, chain);
+    if (sim.blocks.BlockLevel != level) return -1;
+    r = evaluate_operand(sim, p.right);
+    if (sim.blocks.BlockLevel != level) return -1;
+    return apply_operator(sim, p, l, r, text, unary);
 }
 
 // &name is the name itself, held as a text: that is what a pointer stores.
 // &name[i] of a String or char array is its text from position i on; of a
 // float array, the element.
-std::int64_t address_of(Simulator& sim, const std::string& target)
+std::int64_t address_of(Simulator& sim, std::string_view target)
 {
-    std::string text = target;
+    std::string text(target);
     const std::size_t open = target.find('[');
     if (open != std::string::npos) {
         const std::string name = trim(std::string_view(target).substr(0, open));
@@ -365,7 +482,7 @@ std::size_t matching_colon(std::string_view rest)
     return std::string_view::npos;
 }
 
-std::int64_t conditional(Simulator& sim, const std::string& condition, const std::string& rest)
+std::int64_t conditional(Simulator& sim, std::string_view condition, std::string_view rest)
 {
     const Operand c = evaluate_operand(sim, condition);
     const bool truth = c.floating ? c.real != 0.0 : c.value != 0;
@@ -393,29 +510,75 @@ std::string operand_text(const Operand& op)
     return std::to_string(op.value);
 }
 
+namespace {
+
+// Where the operator splits the text: a pure function of the text.
+OperatorSplit plan_split(std::string_view text, std::string_view op)
+{
+    OperatorSplit plan;
+    plan.op = op;
+    plan.declined = true;
+    const std::vector<Occurrence> found = occurrences(op, text);
+    if (found.empty()) return plan;
+    const int comma = text.find(',') == std::string::npos ? 0 : find_outside(",", text).position;
+    if (comma > 0 && static_cast<std::size_t>(comma - 1) < found.front().at) return plan;
+    // The first "?" heads the conditional; its branches may hold more.
+    const std::optional<Pieces> p =
+        op == "?" ? std::optional<Pieces>(pieces_at(text, found.front())) : choose_split(text, found);
+    if (!p) return plan;
+    plan.declined = false;
+    plan.split_op = p->op;
+    plan.left_at = static_cast<std::uint32_t>(p->left.data() - text.data());
+    plan.left_length = static_cast<std::uint32_t>(p->left.size());
+    plan.right_at = static_cast<std::uint32_t>(p->right.data() - text.data());
+    plan.right_length = static_cast<std::uint32_t>(p->right.size());
+    plan.chain = op != "?" && !chain_links(text, op, found).empty();
+    return plan;
+}
+
+OperatorSplit split_of(Simulator& sim, std::string_view text, std::string_view op)
+{
+    OperatorSplits* kept = sim.expression_cache.splits.find(text);
+    if (kept)
+        for (const OperatorSplit& slot : kept->slots)
+            if (slot.op == op) return slot;
+    const OperatorSplit plan = plan_split(text, op);
+    if (!kept) {
+        OperatorSplits splits;
+        splits.slots[0] = plan;
+        sim.expression_cache.splits.keep(text, splits);
+    } else {
+        for (OperatorSplit& slot : kept->slots)
+            if (slot.op.empty()) {
+                slot = plan;
+                break;
+            }
+    }
+    return plan;
+}
+
+}  // namespace
+
 std::int64_t arith_operator(Simulator& sim, std::string_view statement, std::string_view op)
 {
-    const std::string text = cut_at_semicolon(statement);
-    std::optional<Pieces> p;
-    {
-        // The occurrences go before the operands are evaluated: a long chain
-        // would otherwise keep a list of them at every level of its evaluation.
-        const std::vector<Occurrence> found = occurrences(op, text);
-        if (found.empty()) return decline(sim);
-        const int comma = text.find(',') == std::string::npos ? 0 : find_outside(",", text).position;
-        if (comma > 0 && static_cast<std::size_t>(comma - 1) < found.front().at) return decline(sim);
-        // The first "?" heads the conditional; its branches may hold more.
-        p = op == "?" ? std::optional<Pieces>(pieces_at(text, found.front())) : choose_split(text, found);
-    }
+    const std::string_view text = cut_at_semicolon(statement);
+    const OperatorSplit split = split_of(sim, text, op);
+    if (split.declined) return decline(sim);
+    const Pieces p{text.substr(split.left_at, split.left_length), text.substr(split.right_at, split.right_length),
+                   split.split_op};
     std::int64_t result = 0;
     if (op == "?") {
-        if (p->right.empty()) return decline(sim);
-        result = conditional(sim, p->left, p->right);
+        if (p.right.empty()) return decline(sim);
+        result = conditional(sim, p.left, p.right);
     } else {
-        if (!p) return decline(sim);
         // "* p" with nothing before it is a dereference, not a product.
-        if (p->left.empty() && p->op == "*" && text.find(' ') != std::string::npos) return decline(sim);
-        result = (p->left.empty() && p->op == "&") ? address_of(sim, p->right) : combine(sim, std::move(*p), text);
+        if (p.left.empty() && p.op == "*" && text.find(' ') != std::string::npos) return decline(sim);
+        std::vector<ChainLink> chain;
+        if (split.chain) {
+            chain = chain_links(text, op, occurrences(op, text));
+            if (!chain_applies(sim, chain)) chain.clear();
+        }
+        result = (p.left.empty() && p.op == "&") ? address_of(sim, p.right) : combine(sim, p, text, chain);
     }
     sim.registers.Declined = 0;
     return result;

@@ -3,9 +3,11 @@
 #include "declarations/compound_types.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/expression_cache.h"
 #include "evaluation/literals.h"
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 
 
 namespace pinwright {
@@ -30,41 +32,55 @@ bool is_comparison(std::string_view text, std::size_t assign_index)
 }
 
 // "int x" and "unsigned int x" name x: a declaration word or two go.
-std::string target_name(std::string target)
+std::string_view target_name(std::string_view target)
 {
-    if (target.find(' ') == std::string::npos || target.find('[') != std::string::npos) return target;
+    if (target.find(' ') == std::string_view::npos || target.find('[') != std::string_view::npos) return target;
     for (int word = 0; word < 2; ++word) {
         const std::size_t space = target.find(' ');
-        if (space == std::string::npos) break;
-        target = trim(std::string_view(target).substr(space + 1));
+        if (space == std::string_view::npos) break;
+        target = trim_view(target.substr(space + 1));
     }
     return target;
 }
 
 // "a = b;" of two structure variables (or elements of structure arrays): every member.
-bool assign_whole(Simulator& sim, const std::string& target, const std::string& source)
+bool assign_whole(Simulator& sim, std::string_view target, std::string_view source)
 {
     if (!is_name(target) || !is_name(source) || sim.variables.EntryCount(kStructRow) <= 1) return false;
     if (row_search(sim, target).found() || row_search(sim, source).found()) return false;
     return copy_struct(sim, element_name(sim, target), element_name(sim, source));
 }
 
+// Where the "=" splits a statement: a pure function of its text.
+AssignmentSplit plan_assignment(std::string_view statement)
+{
+    AssignmentSplit plan;
+    const std::string_view text = statement.substr(0, statement.find(';'));
+    const std::size_t at = outside_index("=", text, 0, needs_bracket_scan(text));
+    if (at == std::string_view::npos) return plan;
+    if (text.substr(0, at).find_first_of("\"'") != std::string_view::npos) return plan;
+    if (is_comparison(text, at)) return plan;
+    const std::string_view target = target_name(trim_view(text.substr(0, at)));
+    const std::string_view value = trim_view(text.substr(at + 1));
+    plan.declined = false;
+    plan.target_at = static_cast<std::uint32_t>(target.data() - statement.data());
+    plan.target_length = static_cast<std::uint32_t>(target.size());
+    plan.value_at = static_cast<std::uint32_t>(value.data() - statement.data());
+    plan.value_length = static_cast<std::uint32_t>(value.size());
+    return plan;
+}
+
 }  // namespace
 
 std::int64_t assign_operator(Simulator& sim, std::string_view statement)
 {
-    std::string text(statement);
-    if (const std::size_t semicolon = text.find(';'); semicolon != std::string::npos) text.resize(semicolon);
-    const Split assign = find_outside("=", text);
-    if (assign.position == 0) return decline(sim);
-    const std::string_view before_assign = std::string_view(text).substr(0, assign.position - 1);
-    if (before_assign.find_first_of("\"'") != std::string_view::npos) return decline(sim);
-    if (is_comparison(text, static_cast<std::size_t>(assign.position - 1))) return decline(sim);
-
-    const std::string target = target_name(assign.before);
-    if (assign_whole(sim, target, assign.after)) return 0;
+    const AssignmentSplit plan = sim.expression_cache.assignments.recall(statement, plan_assignment);
+    if (plan.declined) return decline(sim);
+    const std::string target(statement.substr(plan.target_at, plan.target_length));
+    const std::string_view value_text = statement.substr(plan.value_at, plan.value_length);
+    if (assign_whole(sim, target, value_text)) return 0;
     const int level = sim.blocks.BlockLevel;
-    const std::int64_t value = evaluate_argument(sim, assign.after);
+    const std::int64_t value = evaluate_argument(sim, value_text);
     sim.registers.Declined = 0;
     // The expression called a sketch function: the store happens when the call returns.
     if (sim.blocks.BlockLevel != level) return -1;

@@ -7,6 +7,7 @@
 #include "evaluation/board_types.h"
 #include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 
 #include <cmath>
 #include <compare>
@@ -43,14 +44,14 @@ std::partial_ordering integer_order(const Operand& l, const Operand& r)
 std::int64_t compare_operator(Simulator& sim, std::string_view statement, std::string_view op)
 {
     ValueRegisters& reg = sim.registers;
-    const std::string text = cut_at_semicolon(statement);
-    const std::vector<std::size_t> found = top_level_positions(op, text);
-    if (found.empty()) return decline(sim);
-    const std::string_view whole(text);
-    if (whole.substr(0, found.front()).find_first_of("\"'") != std::string_view::npos) return decline(sim);
+    const std::string_view whole = cut_at_semicolon(statement);
+    // The first top-level occurrence splits the text.
+    const std::size_t at = outside_index(op, whole, 0, needs_bracket_scan(whole));
+    if (at == std::string_view::npos) return decline(sim);
+    if (whole.substr(0, at).find_first_of("\"'") != std::string_view::npos) return decline(sim);
 
-    const Operand l = evaluate_operand(sim, whole.substr(0, found.front()));
-    Operand r = evaluate_operand(sim, whole.substr(found.front() + op.size()));
+    const Operand l = evaluate_operand(sim, whole.substr(0, at));
+    Operand r = evaluate_operand(sim, whole.substr(at + op.size()));
     bool result = false;
     if (l.type == 7 && !l.floating) {
         // As the board holds them: the bytes, escapes resolved.

@@ -7,6 +7,7 @@
 #include "engine/simulator.h"
 #include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "runtime/library_objects.h"
 #include "source/string_pool.h"
 
@@ -16,12 +17,12 @@ namespace pinwright {
 
 namespace {
 
-std::int64_t constant_argument(Simulator& sim, const std::string& text)
+std::int64_t constant_argument(Simulator& sim, std::string_view text)
 {
     ValueRegisters& reg = sim.registers;
     // A constant keeps the type its literal has: 200 is an int, 'A' a char.
     const std::int64_t value = getConstant(sim, text);
-    if (reg.ValueFound == 0) report_error(sim, "Sketch Error - unable to find Constant " + text);
+    if (reg.ValueFound == 0) report_error(sim, "Sketch Error - unable to find Constant " + std::string(text));
     return value;
 }
 
@@ -90,7 +91,7 @@ std::int64_t name_argument(Simulator& sim, const std::string& text)
 std::int64_t evaluate_argument(Simulator& sim, std::string_view argument)
 {
     ValueRegisters& reg = sim.registers;
-    const std::string text = trim(argument);
+    const std::string_view text = trim_view(argument);
     if (text.empty()) {
         report_error(sim, "Sketch Error - no argument found");
         reg.ResultType = 4;
@@ -99,7 +100,8 @@ std::int64_t evaluate_argument(Simulator& sim, std::string_view argument)
     reg.ValueFound = 0;
     reg.PointerText.clear();
     if (is_constant(text)) return constant_argument(sim, text);
-    if (is_name(text)) return name_argument(sim, text);
+    // A copy: the lookup may evaluate an index, which may change the text viewed.
+    if (is_name(text)) return name_argument(sim, std::string(text));
     return execute_pooled(sim, text);
 }
 

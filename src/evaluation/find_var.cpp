@@ -326,7 +326,7 @@ std::int64_t find_var(Simulator& sim, std::string_view name)
         text = text.substr(0, text.find(' '));
         name_only = true;
     }
-    text = cut_at_semicolon(text);
+    text = std::string(cut_at_semicolon(text));
     const std::int64_t value = lookup(sim, text);
     return name_only ? -1 : value;
 }

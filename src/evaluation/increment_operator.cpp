@@ -12,6 +12,7 @@
 #include "evaluation/literals.h"
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "evaluation/typed_stores.h"
 
 namespace pinwright {
@@ -44,18 +45,20 @@ std::int64_t step_pointer(Simulator& sim, const std::string& variable, bool pref
 std::int64_t step_variable(Simulator& sim, std::string_view statement, std::string_view op, int step)
 {
     ValueRegisters& reg = sim.registers;
-    const std::string text = cut_at_semicolon(statement);
+    const std::string_view text = cut_at_semicolon(statement);
     // Outside brackets: in "arr[i++]--" the "++" belongs to the index.
-    const Split split = find_outside(op, text);
-    if (split.position == 0) return decline(sim);
+    const std::size_t at = outside_index(op, text, 0, needs_bracket_scan(text));
+    if (at == std::string_view::npos) return decline(sim);
+    const std::string_view before = trim_view(text.substr(0, at));
+    const std::string_view after = trim_view(text.substr(at + op.size()));
     // With text on both sides (i++ + 1) the "+" pattern takes the text and
     // reads i++ as its operand.
-    if (!split.before.empty() && !split.after.empty()) return decline(sim);
-    const bool prefix = split.before.empty();
+    if (!before.empty() && !after.empty()) return decline(sim);
+    const bool prefix = before.empty();
     // "a && n++": the operand is n++, for the pattern that binds more loosely.
-    if (!is_name(prefix ? split.after : split.before)) return decline(sim);
+    if (!is_name(prefix ? after : before)) return decline(sim);
     // "arr[j--]++": the index runs once, for both the read and the store.
-    const std::string variable = element_name(sim, prefix ? split.after : split.before);
+    const std::string variable = element_name(sim, prefix ? after : before);
     const RowHit hit = row_search(sim, variable);
     if (hit.row == kStringRow) return step_pointer(sim, variable, prefix, step);
     if (!hit.found() && row_search(sim, variable + "[0]").found()) {

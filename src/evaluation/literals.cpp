@@ -271,6 +271,7 @@ public:
         first_ = false;
     }
     bool is_name() const { return ok_ && !first_; }
+    bool failed() const { return !ok_; }
 
 private:
     bool first_ = true;
@@ -285,6 +286,16 @@ bool is_name(std::string_view text)
     // removed on its own, so "a[0] + a[1]" keeps its operator and is no name.
     // With unbalanced brackets the shape is the whole text. It is looked at
     // in place, without a copy: this runs for every operand.
+    if (text.find('[') == std::string_view::npos) {
+        // No index: the shape is the text itself, and the first character
+        // that no name holds decides.
+        NameShape shape;
+        for (char c : text) {
+            shape.add(c);
+            if (shape.failed()) return false;
+        }
+        return shape.is_name();
+    }
     int depth = 0;
     for (char c : text) {
         if (c == '[') ++depth;

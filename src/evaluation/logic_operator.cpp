@@ -5,6 +5,7 @@
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 
 
 namespace pinwright {
@@ -19,12 +20,12 @@ bool truth(const Operand& op) { return op.floating ? op.real != 0.0 : op.value !
 std::int64_t logic_operator(Simulator& sim, std::string_view statement, std::string_view op)
 {
     ValueRegisters& reg = sim.registers;
-    const std::string text = cut_at_semicolon(statement);
-    const std::vector<std::size_t> found = top_level_positions(op, text);
-    if (found.empty()) return decline(sim);
-    const std::string_view whole(text);
-    const std::string left = trim(whole.substr(0, found.front()));
-    const std::string right = trim(whole.substr(found.front() + op.size()));
+    const std::string_view whole = cut_at_semicolon(statement);
+    // The first top-level occurrence splits the text.
+    const std::size_t at = outside_index(op, whole, 0, needs_bracket_scan(whole));
+    if (at == std::string_view::npos) return decline(sim);
+    const std::string_view left = trim_view(whole.substr(0, at));
+    const std::string_view right = trim_view(whole.substr(at + op.size()));
     if (right.empty()) return decline(sim);
 
     // An operand that calls a sketch function enters it; the line is run again

@@ -32,8 +32,15 @@ Operand evaluate_operand(Simulator& sim, std::string_view text)
     // a marker shows whether this evaluation did so.
     const double before = reg.FloatResult;
     reg.FloatResult = std::numeric_limits<double>::quiet_NaN();
+    const std::int64_t value = evaluate_argument(sim, text);
+    return operand_from_registers(sim, value, before);
+}
+
+Operand operand_from_registers(Simulator& sim, std::int64_t value, double float_before)
+{
+    ValueRegisters& reg = sim.registers;
     Operand op;
-    op.value = evaluate_argument(sim, text);
+    op.value = value;
     op.type = reg.ResultType;
     op.text = reg.TextResult;
     // A built-in that read a pointer argument leaves its text behind; only a
@@ -42,7 +49,7 @@ Operand evaluate_operand(Simulator& sim, std::string_view text)
     const bool float_set = !std::isnan(reg.FloatResult);
     op.floating = is_float_type(op.type) || (op.type == 18 && float_set);
     op.real = op.floating ? reg.FloatResult : static_cast<double>(op.value);
-    if (!float_set && !is_float_type(op.type)) reg.FloatResult = before;
+    if (!float_set && !is_float_type(op.type)) reg.FloatResult = float_before;
     return op;
 }
 
@@ -65,10 +72,10 @@ std::vector<std::size_t> top_level_positions(std::string_view token, std::string
     return positions;
 }
 
-std::string cut_at_semicolon(std::string_view text)
+std::string_view cut_at_semicolon(std::string_view text)
 {
     const std::size_t at = text.find(';');
-    return trim(text.substr(0, at == std::string_view::npos ? text.size() : at));
+    return trim_view(text.substr(0, at == std::string_view::npos ? text.size() : at));
 }
 
 std::int64_t decline(Simulator& sim)

@@ -46,6 +46,10 @@ struct Operand {
 };
 
 Operand evaluate_operand(Simulator& sim, std::string_view text);
+// The registers an evaluation left, read as an operand: evaluate_operand's
+// second half. FloatResult was set to NaN before the evaluation, and goes
+// back to `float_before` unless the evaluation set it.
+Operand operand_from_registers(Simulator& sim, std::int64_t value, double float_before);
 // An operand's text where a String takes it: joined by "+", compared, passed
 // to a String method.
 std::string operand_text(const Operand& op);
@@ -54,8 +58,8 @@ bool is_float_type(int type);
 std::int64_t truncate_to_int(double value);
 // 0-based positions of the token outside quotes and brackets, in text order.
 std::vector<std::size_t> top_level_positions(std::string_view token, std::string_view text);
-// The text before its first ";", trimmed.
-std::string cut_at_semicolon(std::string_view text);
+// The text before its first ";", trimmed: a view into the text.
+std::string_view cut_at_semicolon(std::string_view text);
 // Sets Declined and yields the value a declining handler returns.
 std::int64_t decline(Simulator& sim);
 

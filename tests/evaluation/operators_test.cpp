@@ -100,6 +100,71 @@ TEST_F(OperatorsTest, SignsAndBinaryMinusAreToldApart)
     EXPECT_TRUE(errors().empty());
 }
 
+// A chain of one operator group ("a + b + c", "a * b / c") is read from left
+// to right; each step keeps the types and results of a two-operand one.
+TEST_F(OperatorsTest, ChainsOfOneGroupCombineStepByStep)
+{
+    const ExprCase cases[] = {
+        {"a + b + c + 1", 13, 4},
+        {"a - b - c - 1", 1, 4},
+        {"100 / a / b * c", 21, 4},   // ((100 / 7) / 2) * 3
+        {"a * b * c % 4", 2, 4},      // 42 % 4
+        {"a + big + b", 9, 5},        // a long in the chain makes the rest long
+        {"reading * 100L / 1023 / 2", 25, 5},
+    };
+    for (const ExprCase& c : cases) check(c);
+    EXPECT_EQ(eval("f + a + b"), 10);
+    EXPECT_EQ(reg.ResultType, 6);
+    EXPECT_DOUBLE_EQ(reg.FloatResult, 10.5);
+    eval("a + b + f");
+    EXPECT_DOUBLE_EQ(reg.FloatResult, 10.5);
+    // An exponent's sign is no operator of the chain.
+    EXPECT_EQ(eval("1e-1 - a - b"), -8);
+    EXPECT_NEAR(reg.FloatResult, -8.9, 1e-5);
+    eval("s + s + s");
+    EXPECT_EQ(reg.ResultType, 7);
+    EXPECT_EQ(reg.TextResult, "abcabcabc");
+    EXPECT_TRUE(errors().empty());
+}
+
+// However long, a chain is one evaluation: no nesting limit, one pass.
+TEST_F(OperatorsTest, LongChainsHaveNoNestingLimit)
+{
+    std::string ones = "1";
+    for (int k = 1; k < 201; ++k) ones += " + 1";
+    EXPECT_EQ(eval(ones), 201);
+    EXPECT_EQ(reg.ResultType, 4);
+    std::string sum = "big";
+    std::string difference = "big";
+    for (int k = 0; k < 5000; ++k) {
+        sum += " + a";
+        difference += " - b";
+    }
+    EXPECT_EQ(eval(sum), 5000 * 7);
+    EXPECT_EQ(reg.ResultType, 5);
+    EXPECT_EQ(eval(difference), -5000 * 2);
+    std::string product = "c";
+    for (int k = 0; k < 300; ++k) product += k % 2 ? " / b" : " * b";
+    EXPECT_EQ(eval(product), 3);
+    EXPECT_LE(sim.executor.ExecCount, 2);
+    EXPECT_TRUE(errors().empty());
+}
+
+// A step of a chain that fails is reported with the text up to that step,
+// as it would be when written on its own; the chain goes on with its value.
+TEST_F(OperatorsTest, AFailingStepOfAChainIsReportedWithItsOwnText)
+{
+    make(kIntRow, "large", 30000);
+    EXPECT_EQ(eval("large + large + 1"), -5535);
+    EXPECT_EQ(errors(), (std::vector<std::string>{
+                            "Sketch Error - large + large is a int - Value is 60000 which is >= limit(32768)"}));
+    host.errors.clear();
+    sim.run.Running = true;
+    EXPECT_EQ(eval("a % zero * b * c"), 0);
+    EXPECT_EQ(errors(), (std::vector<std::string>{"Cannot Evaluate a % zero"}));
+    EXPECT_FALSE(sim.run.Running);
+}
+
 TEST_F(OperatorsTest, WrappingAndShiftsHaveNoUndefinedResults)
 {
     const ExprCase cases[] = {

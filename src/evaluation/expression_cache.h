@@ -1,0 +1,104 @@
+#pragma once
+// Facts that depend on an expression text alone, kept per text so that a
+// statement met again is not scanned again: which operator patterns occur in
+// it and where an operator splits it. No value of a name is kept: the tables
+// are read live, so they decide as they would without the memos. Each memo
+// is bounded (past its capacity it starts afresh) and run control empties
+// them on every reset and load.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace pinwright {
+
+constexpr std::size_t kTextMemoEntries = 4096;  // texts per memo
+constexpr std::size_t kTextMemoLongest = 1024;  // longer texts are worked out each time
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+
+template <typename Value>
+class TextMemo {
+public:
+    // Valid until the next keep or clear: a caller copies what it needs
+    // before it evaluates anything, since an evaluation may keep new texts.
+    Value* find(std::string_view text)
+    {
+        const auto it = entries_.find(text);
+        return it == entries_.end() ? nullptr : &it->second;
+    }
+    void keep(std::string_view text, const Value& value)
+    {
+        if (text.size() > kTextMemoLongest) return;
+        if (entries_.size() >= kTextMemoEntries) entries_.clear();
+        entries_.insert_or_assign(std::string(text), value);
+    }
+    // The value kept for the text, or the one `make` works out, then kept.
+    // A copy, for the same reason as find.
+    template <typename Make>
+    Value recall(std::string_view text, Make make)
+    {
+        if (const Value* kept = find(text)) return *kept;
+        Value value = make(text);
+        keep(text, value);
+        return value;
+    }
+    void clear() { entries_.clear(); }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    std::unordered_map<std::string, Value, TextHash, std::equal_to<>> entries_;
+};
+
+// The operator patterns that occur in a statement, in table order.
+struct PatternPlan {
+    bool label = false;  // a label's colon: no pattern applies
+    std::uint8_t count = 0;
+    std::array<std::uint8_t, 48> entries{};
+};
+
+// Where an arithmetic operator splits a text, as offsets into the text cut
+// at its first ";" and trimmed.
+struct OperatorSplit {
+    std::string_view op;  // the pattern offered; empty for an unused slot
+    bool declined = false;
+    bool chain = false;   // left and right are a chain of one operator group
+    std::string_view split_op;  // the operator at the split
+    std::uint32_t left_at = 0, left_length = 0;
+    std::uint32_t right_at = 0, right_length = 0;
+};
+
+// The splits of one text for each arithmetic pattern offered it.
+struct OperatorSplits {
+    std::array<OperatorSplit, 4> slots{};
+};
+
+// Where the "=" of an assignment splits a statement: the stored name and
+// the value's text, as offsets into the statement.
+struct AssignmentSplit {
+    bool declined = true;
+    std::uint32_t target_at = 0, target_length = 0;
+    std::uint32_t value_at = 0, value_length = 0;
+};
+
+struct ExpressionCache {
+    TextMemo<PatternPlan> patterns;
+    TextMemo<OperatorSplits> splits;
+    TextMemo<AssignmentSplit> assignments;
+
+    void clear()
+    {
+        patterns.clear();
+        splits.clear();
+        assignments.clear();
+    }
+};
+
+}  // namespace pinwright

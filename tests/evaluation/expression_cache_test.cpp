@@ -1,0 +1,87 @@
+// The memos of expression texts decide no value: the same text reads what
+// its names hold now, in every scope, and a reset or another sketch starts
+// them afresh.
+
+#include "engine/sketch_runner.h"
+
+#include "evaluation/expression_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace pinwright;
+using pinwright::testing::SketchRunner;
+
+namespace {
+
+// "p * 2 + p" and "p + p + p + 1" are met with p an int, a float and a long
+// parameter; "g + g + g + 1" before and after g changes.
+TEST(ExpressionCacheTest, TheSameTextReadsTheNamesOfItsScope)
+{
+    SketchRunner runner;
+    runner.load({
+        "int g = 3;",
+        "long whole = 0;",
+        "float r1 = 0;",
+        "float r2 = 0;",
+        "float r3 = 0;",
+        "long r4 = 0;",
+        "long r5 = 0;",
+        "int thrice(int p) { return p * 2 + p; }",
+        "float half_thrice(float p) { return p * 2 + p; }",
+        "float chain(float p) { return p + p + p + 1; }",
+        "long long_chain(long p) { return p + p + p + 1; }",
+        "void setup() {",
+        "  whole = g + g + g + 1;",
+        "  r1 = thrice(4);",
+        "  r2 = half_thrice(1.5);",
+        "  r3 = chain(0.5);",
+        "  r5 = long_chain(100000);",
+        "  g = 10;",
+        "  r4 = g + g + g + 1;",
+        "}",
+        "void loop() {}",
+    });
+    runner.run_setup();
+    EXPECT_EQ(runner.first_error(), "");
+    EXPECT_EQ(runner.value("whole"), 10);
+    EXPECT_DOUBLE_EQ(runner.real("r1"), 12.0);
+    EXPECT_DOUBLE_EQ(runner.real("r2"), 4.5);
+    EXPECT_DOUBLE_EQ(runner.real("r3"), 2.5);
+    EXPECT_EQ(runner.value("r4"), 31);
+    EXPECT_EQ(runner.value("r5"), 300001);
+}
+
+// A reset empties the memos; a sketch loaded next, where the same text joins
+// Strings, reads it afresh.
+TEST(ExpressionCacheTest, AResetOrAnotherSketchStartsAfresh)
+{
+    SketchRunner runner;
+    runner.load({"long n = 4;", "long r = 0;", "void setup() {", "  r = n + n + n;", "}", "void loop() {}"});
+    runner.run_setup();
+    EXPECT_EQ(runner.value("r"), 12);
+    EXPECT_NE(runner.sim.expression_cache.splits.find("n + n + n"), nullptr);
+    reset_all(runner.sim);
+    EXPECT_EQ(runner.sim.expression_cache.splits.find("n + n + n"), nullptr);
+    runner.sim.lines.tabs[1].lines = {"String n = \"ab\";", "String r = \"\";", "void setup() {",
+                                      "  r = n + n + n;", "}", "void loop() {}"};
+    hard_reset(runner.sim);
+    runner.run_setup();
+    EXPECT_EQ(runner.first_error(), "");
+    EXPECT_EQ(runner.text("r"), "ababab");
+}
+
+// Past its capacity a memo starts afresh; a text longer than it keeps is not kept.
+TEST(ExpressionCacheTest, AMemoStaysWithinItsCapacity)
+{
+    TextMemo<int> memo;
+    for (std::size_t k = 0; k < kTextMemoEntries + 10; ++k) memo.keep("x" + std::to_string(k), 1);
+    EXPECT_LE(memo.size(), kTextMemoEntries);
+    EXPECT_NE(memo.find("x" + std::to_string(kTextMemoEntries + 9)), nullptr);
+    const std::string longest(kTextMemoLongest + 1, 'a');
+    memo.keep(longest, 2);
+    EXPECT_EQ(memo.find(longest), nullptr);
+}
+
+}  // namespace
