@@ -540,15 +540,15 @@ OperatorSplit split_of(Simulator& sim, std::string_view text, std::string_view o
 {
     OperatorSplits* kept = sim.expression_cache.splits.find(text);
     if (kept)
-        for (const OperatorSplit& slot : kept->slots)
+        for (const OperatorSplit& slot : kept->by_pattern)
             if (slot.op == op) return slot;
     const OperatorSplit plan = plan_split(text, op);
     if (!kept) {
         OperatorSplits splits;
-        splits.slots[0] = plan;
+        splits.by_pattern[0] = plan;
         sim.expression_cache.splits.keep(text, splits);
     } else {
-        for (OperatorSplit& slot : kept->slots)
+        for (OperatorSplit& slot : kept->by_pattern)
             if (slot.op.empty()) {
                 slot = plan;
                 break;

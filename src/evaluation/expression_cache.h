@@ -77,7 +77,7 @@ struct OperatorSplit {
 
 // The splits of one text for each arithmetic pattern offered it.
 struct OperatorSplits {
-    std::array<OperatorSplit, 4> slots{};
+    std::array<OperatorSplit, 4> by_pattern{};
 };
 
 // Where the "=" of an assignment splits a statement: the stored name and
