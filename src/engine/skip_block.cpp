@@ -78,7 +78,10 @@ void skip_block(Simulator& sim, std::string_view text, int depth, std::string_vi
         while (trim(get_line(sim)).empty() && sim.lines.CurrentLine < last_line(sim)) next_line(sim);
         const std::string body = trim(get_line(sim));
         // The body is itself a header with an unbraced body: pass over that too.
-        const bool header = !body.ends_with(';') && !contains(body, "{") && !contains(body, "}");
+        // A header on the last line has no body to pass over (and going on
+        // with the same line would never end).
+        const bool header = sim.lines.CurrentLine != start_line && !body.ends_with(';') && !contains(body, "{") &&
+                            !contains(body, "}");
         if (header) skip_block(sim, body, 0, stop_word);
         if (starts_with_word(body, "if")) skip_else_chain(sim, stop_word);
         if (header) return;

@@ -43,10 +43,20 @@ fi
 
 # Printing without end runs in flat memory: a 10 240-character line for
 # 60 000 steps would need 600 MB if every line were kept.
+# in_400_mb COMMAND...: AddressSanitizer reserves terabytes of address space,
+# so a build with it is held by its own resident-memory limit, with room for
+# its bookkeeping, instead of ulimit -v.
+in_400_mb() {
+    if grep -q __asan_init "$cli"; then
+        ASAN_OPTIONS="${ASAN_OPTIONS:-}:hard_rss_limit_mb=700" "$@"
+    else
+        (ulimit -v 400000; "$@")
+    fi
+}
 long=$(sketch long $'String s = "0123456789";\nvoid setup() {\n  Serial.begin(9600);\n  for (int i = 0; i < 10; i++) s += s;\n}\nvoid loop() {\n  Serial.println(s);\n}\n')
-lines=$( (ulimit -v 400000; "$cli" run "$long" --steps 60000 2>&1 | wc -l) ); status=$?
+lines=$(in_400_mb "$cli" run "$long" --steps 60000 2>&1 | wc -l); status=$?
 [ "$status" -eq 0 ] && [ "$lines" -gt 20000 ] || fail "a long line printed without end should run in flat memory: $status, $lines lines"
-lines=$( (ulimit -v 400000; "$cli" run "$long" --steps 60000 --panes 2>&1 | wc -l) )
+lines=$(in_400_mb "$cli" run "$long" --steps 60000 --panes 2>&1 | wc -l)
 [ "$lines" -gt 20000 ] || fail "--panes of a long line printed without end: $lines lines"
 
 # A newline sent as a char reaches a pipe at once, so a killed run keeps it.
@@ -56,15 +66,18 @@ out=$(timeout -s KILL 3 "$cli" run "$ticks" --steps 1000000000000 2>/dev/null | 
 
 # A long --serial-in text costs the same per character as a short one.
 echo_sketch=$(sketch echo $'void setup() {\n  Serial.begin(9600);\n}\nvoid loop() {\n  if (Serial.available() > 0) Serial.write(Serial.read());\n}\n')
+# CPU seconds, not wall time, so a busy machine does not fail it; a build
+# with the sanitizers runs several times slower and gets more.
 input=$(head -c 120000 /dev/zero | tr '\0' 'a')
-# CPU seconds, not wall seconds: a busy machine must not fail the check.
+limit=10
+grep -q __asan_init "$cli" && limit=50
 TIMEFORMAT='%U %S'
-cpu=$( { time timeout 120 "$cli" run "$echo_sketch" --steps 400000 --serial-in "$input" >"$work/echo.out" 2>&1; } 2>&1 ) \
-    && status=0 || status=$?
+cpu=$( { time timeout 120 "$cli" run "$echo_sketch" --steps 400000 --serial-in "$input" >"$work/echo.out" 2>&1; } 2>&1 )
+status=$?
+seconds=$(echo "$cpu" | awk '{ printf "%d", $1 + $2 }')
 out=$(cat "$work/echo.out")
-seconds=$(awk '{ printf "%d", $1 + $2 }' <<<"$cpu")
-[ "$status" -eq 0 ] && [ "${#out}" -gt 50000 ] && [ "$seconds" -le 10 ] \
-    || fail "echoing a 128 KB --serial-in: status $status, ${#out} bytes in $seconds CPU s"
+[ "$status" -eq 0 ] && [ "${#out}" -gt 50000 ] && [ "$seconds" -lt "$limit" ] \
+    || fail "echoing a 128 KB --serial-in: status $status, ${#out} bytes in $seconds s of CPU"
 [ "${out:0:1000}" = "${input:0:1000}" ] || fail "the echo should give the input back"
 
 # Sketch text that cannot run is an error at its line, never a silent run.

@@ -23,10 +23,19 @@ sketch() {
 
 # limited CPU_SECONDS MEGABYTES COMMAND...: runs the command with its
 # output in $work/out and $work/err; leaves its exit status in $status.
+# A build with AddressSanitizer reserves terabytes of address space and runs
+# several times slower: it gets five times the CPU time and no memory limit
+# (the Release build's run checks the memory).
+sanitized=0
+grep -q __asan_init "$cli" && sanitized=1
 limited() {
     local seconds="$1" megabytes="$2"
     shift 2
-    (ulimit -t "$seconds" -v $((megabytes * 1024)); "$@" >"$work/out" 2>"$work/err")
+    if [ "$sanitized" -eq 1 ]; then
+        (ulimit -t $((seconds * 5)); "$@" >"$work/out" 2>"$work/err")
+    else
+        (ulimit -t "$seconds" -v $((megabytes * 1024)); "$@" >"$work/out" 2>"$work/err")
+    fi
     status=$?
 }
 
