@@ -65,7 +65,8 @@ struct PatternPlan {
 };
 
 // Where an arithmetic operator splits a text, as offsets into the text cut
-// at its first ";" and trimmed.
+// at its first ";" and trimmed. The two operator views point at the operator
+// table's own texts, never into the statement: a memo outlives the text.
 struct OperatorSplit {
     std::string_view op;  // the pattern offered; empty for an unused slot
     bool declined = false;
