@@ -104,6 +104,11 @@ void loop_back(Simulator& sim, int kind)
     if (sim.calls.CallMark[level]) sim.calls.CallMark[level] = false;
     else blocks.PositionSet = true;
     if (kind == kForLoop) blocks.ForActive[level] = true;
+    // A braced loop that is the unbraced body of a loop below: going round
+    // again is not the end of that body, so the step leaves its budget alone.
+    const bool loop_below =
+        level > 0 && (blocks.BlockKind[level - 1] == kForLoop || blocks.BlockKind[level - 1] == kWhileLoop);
+    if (kind != kFunctionBody && loop_below && blocks.BodyBudget[level] > 0) ++blocks.BodyBudget[level];
     if (kind == kFunctionBody) return_to_caller(sim);
 }
 
@@ -140,15 +145,21 @@ std::int64_t open_block(Simulator& sim, std::string_view text)
     if (!valid_level(level)) return 0;
     sim.calls.PendingCalls[level].clear();
     if (blocks.BlockKind[level] == kWhileLoop) {
-        blocks.BodyBudget[level] = 0;
+        // A brace on the header's own line leaves the budget of a loop below
+        // alone: this loop is that loop's unbraced body.
+        if (blocks.BlockStartLine[level] != sim.lines.CurrentLine) blocks.BodyBudget[level] = 0;
         if (raise_level(sim)) blocks.BodyBudget[blocks.BlockLevel] = 0;
-    } else if (level > 0 && blocks.BlockKind[level - 1] == kForLoop) {
+    } else if (level > 0 && blocks.BlockKind[level - 1] == kForLoop &&
+               trim(get_line(sim)).starts_with('{') &&
+               next_code_line(sim, blocks.BlockStartLine[level - 1]) == sim.lines.CurrentLine) {
         // The body of a for loop whose header has its brace on the next line
-        // is entered already.
+        // is entered already; a brace further down opens a block in that body.
         if (blocks.BodyBudget[level] < 1) raise_level(sim);
         else clear_budgets(sim);
     } else if (blocks.BodyBudget[level] >= 1) {
-        blocks.BodyBudget[level] = 0;
+        // In a for loop's unbraced body the block belongs to the body's one
+        // statement ("if (c) {"): the budget ends the body once it closes.
+        if (level == 0 || blocks.BlockKind[level - 1] != kForLoop) blocks.BodyBudget[level] = 0;
         if (raise_level(sim)) blocks.BodyBudget[blocks.BlockLevel] = 0;
     } else if (level == 0) {
         raise_level(sim);

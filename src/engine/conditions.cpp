@@ -84,11 +84,17 @@ void skip_branch(Simulator& sim)
         else if (braced && contains(line, "{")) skip_block(sim, line, 0, "else");
         else if (blocks.BlockKind[blocks.BlockLevel] == kWhileLoop) blocks.BodyBudget[blocks.BlockLevel] = 0;
     } else if (!contains(line, "{")) {
-        // The body is the next code line: the step's advance passes over it,
-        // unless it opens a braced block.
-        FindNextLine(sim);
-        const std::string body = get_line(sim);
-        if (contains(body, "{")) skip_block(sim, body, 0, "else");
+        // A body that is itself a header, or an if with else parts, is passed
+        // over whole; a plain statement is left to the step's advance.
+        const std::string next = line_text(sim, next_code_line(sim, sim.lines.CurrentLine));
+        const bool header = !next.ends_with(';') && !contains(next, "{") && !contains(next, "}");
+        if (header || starts_with_word(next, "if")) {
+            skip_block(sim, line, 0, "else");
+        } else {
+            FindNextLine(sim);
+            const std::string body = get_line(sim);
+            if (contains(body, "{")) skip_block(sim, body, 0, "else");
+        }
     } else {
         skip_block(sim, line, 0, "else");
     }

@@ -34,4 +34,12 @@ int last_line(const Simulator& sim);
 void save_for_scope(Simulator& sim, int level);
 void restore_for_scope(Simulator& sim, int level);
 
+// The statement on the current line is the whole unbraced body of the for or
+// while loop one level down: the first code line after that loop's header,
+// which has no brace.
+bool unbraced_body_of_loop_below(Simulator& sim, int level);
+
+// That statement has ended at this level: the loop's header runs next.
+void end_unbraced_body(Simulator& sim, int level);
+
 }  // namespace pinwright

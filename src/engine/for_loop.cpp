@@ -125,10 +125,7 @@ void end_loop(Simulator& sim, int level, std::string_view text)
     blocks.BlockKind[level] = kPlainBlock;
     blocks.BodyBudget[level] = 0;
     sim.splitter.StatementColumn[level] = 0;
-    if (body_of_outer) {
-        blocks.BlockStartLine[level] = blocks.BlockStartLine[level - 1];
-        blocks.BodyBudget[level] = 1;
-    }
+    if (body_of_outer) end_unbraced_body(sim, level);
 }
 
 // The condition decides between the body and the loop's end. A condition

@@ -51,6 +51,7 @@ std::int64_t break_statement(Simulator& sim, std::string_view)
     const int level = blocks.BlockLevel;
     sim.lines.CurrentLine = blocks.BlockStartLine[level];
     select_tab(sim, blocks.BlockTab[level]);
+    const bool body_of_loop = unbraced_body_of_loop_below(sim, level);
     skip_block(sim, get_line(sim), 0, kNoStopWord);
     if (blocks.BlockKind[level] == kForLoop) {
         blocks.ForActive[level] = false;
@@ -59,6 +60,8 @@ std::int64_t break_statement(Simulator& sim, std::string_view)
     blocks.BlockKind[level] = kPlainBlock;
     blocks.BodyBudget[level] = 0;
     if (level + 1 < kLevelCount) blocks.BodyBudget[level + 1] = 0;
+    // The loop or switch left was a loop's unbraced body: that loop goes on.
+    if (body_of_loop) end_unbraced_body(sim, level);
     blocks.PositionSet = false;
     return 0;
 }

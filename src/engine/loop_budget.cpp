@@ -6,6 +6,7 @@
 #include "engine/control_flow_internal.h"
 
 #include "engine/simulator.h"
+#include "source/program_lines.h"
 
 namespace pinwright {
 
@@ -29,6 +30,23 @@ bool body_of_header_below(const Simulator& sim, int level)
 }
 
 }  // namespace
+
+bool unbraced_body_of_loop_below(Simulator& sim, int level)
+{
+    if (level <= 0) return false;
+    const auto& blocks = sim.blocks;
+    const int below = blocks.BlockKind[level - 1];
+    if (below != kForLoop && below != kWhileLoop) return false;
+    const int header = blocks.BlockStartLine[level - 1];
+    return next_code_line(sim, header) == sim.lines.CurrentLine && !contains(line_text(sim, header), "{");
+}
+
+void end_unbraced_body(Simulator& sim, int level)
+{
+    auto& blocks = sim.blocks;
+    blocks.BlockStartLine[level] = blocks.BlockStartLine[level - 1];
+    blocks.BodyBudget[level] = 1;
+}
 
 void count_down_loop_body(Simulator& sim)
 {

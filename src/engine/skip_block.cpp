@@ -11,6 +11,7 @@
 #include "source/string_pool.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace pinwright {
 
@@ -71,21 +72,31 @@ void skip_block(Simulator& sim, std::string_view text, int depth, std::string_vi
     // whole on one line (inside a loop's body there) is skipped with its loop.
     if (trim(line).starts_with('}') && contains(line, "else")) piece = text_after(line, "else");
 
+    // Whether an "} else {" met on the way belongs to the block being skipped
+    // (its else part runs) or to an if inside it (passed over with that if).
+    bool own_block = true;
+    // For each header passed over without braces: its body is an if, whose
+    // else parts follow that body and are passed over with it.
+    std::vector<bool> if_bodies;
     if (!contains(piece, "{")) {
         // A body of one statement on the header's own line ends the skip at once.
         if (piece.ends_with(';') || line.ends_with(';')) return;
-        if (sim.lines.CurrentLine < last_line(sim)) next_line(sim);
-        while (trim(get_line(sim)).empty() && sim.lines.CurrentLine < last_line(sim)) next_line(sim);
-        const std::string body = trim(get_line(sim));
-        // The body is itself a header with an unbraced body: pass over that too.
-        // A header on the last line has no body to pass over (and going on
-        // with the same line would never end).
-        const bool header = sim.lines.CurrentLine != start_line && !body.ends_with(';') && !contains(body, "{") &&
-                            !contains(body, "}");
-        if (header) skip_block(sim, body, 0, stop_word);
-        if (starts_with_word(body, "if")) skip_else_chain(sim, stop_word);
-        if (header) return;
-        depth = count_braces(body, depth);
+        // A body that is itself a header with an unbraced body is passed over
+        // too, as deep as the headers go (a loop, not recursion, for deep nests).
+        std::string body;
+        for (;;) {
+            const int header_line = sim.lines.CurrentLine;
+            if (sim.lines.CurrentLine < last_line(sim)) next_line(sim);
+            while (trim(get_line(sim)).empty() && sim.lines.CurrentLine < last_line(sim)) next_line(sim);
+            body = trim(get_line(sim));
+            if_bodies.push_back(starts_with_word(body, "if"));
+            // A header on the last line has no body to pass over.
+            const bool header = sim.lines.CurrentLine != header_line && !body.ends_with(';') &&
+                                !contains(body, "{") && !contains(body, "}");
+            if (!header) break;
+        }
+        own_block = if_bodies.size() == 1 && body.starts_with('{');
+        depth = count_braces(body, if_bodies.size() == 1 ? depth : 0);
     } else {
         depth = count_braces(piece, depth);
         if (depth == 0 && !piece.starts_with('}')) return;
@@ -99,7 +110,7 @@ void skip_block(Simulator& sim, std::string_view text, int depth, std::string_vi
         next_line(sim);
         const std::string current = get_line(sim);
         depth = count_braces(current, depth);
-        if (enters_else(current, stop_word, depth)) {
+        if (own_block && enters_else(current, stop_word, depth)) {
             blocks.BlockKind[blocks.BlockLevel] = kIfElse;
             raise_level(sim);
             blocks.PositionSet = true;
@@ -107,6 +118,9 @@ void skip_block(Simulator& sim, std::string_view text, int depth, std::string_vi
         }
     }
     for (int missing = std::min(-depth, kMaxMissingClosers); missing > 0; --missing) execute_pooled(sim, "}");
+    for (auto body = if_bodies.rbegin(); body != if_bodies.rend(); ++body) {
+        if (*body) skip_else_chain(sim, stop_word);
+    }
 }
 
 }  // namespace pinwright

@@ -133,7 +133,12 @@ std::int64_t while_statement(Simulator& sim, std::string_view text)
         return 0;
     }
     if (one_line_body(sim, text, condition)) return 0;
+    const bool body_of_loop = !condition && unbraced_body_of_loop_below(sim, level);
     take_branch(sim, text, condition ? -1 : 0);
+    if (body_of_loop && blocks.BlockLevel == level) {
+        blocks.BlockKind[level] = kPlainBlock;
+        end_unbraced_body(sim, level);
+    }
     return 0;
 }
 

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kGraphicsSlot = 43;
 constexpr int kTftSlot = 60;
-constexpr int kStringType = 7;
 constexpr int kCentred = 9998;   // print's x for a text centred on the surface
 constexpr int kRightAligned = 9999;
 constexpr int kCentredCharWidth = 5;

@@ -113,6 +113,21 @@ TEST(ControlFlowSketch, ForLoopsBracedUnbracedAndOnOneLine)
     EXPECT_EQ(run.value("seen"), 7);  // the loop variables were dropped with their loops
 }
 
+// Tens of thousands of nested headers without braces, none taken: passed over
+// in one step without growing the stack, and nothing inside runs.
+TEST(ControlFlowSketch, DeeplyNestedUnbracedHeadersArePassedOver)
+{
+    std::vector<std::string> body = {"int x = 0;"};
+    for (int n = 0; n < 100000; ++n) body.push_back(n % 3 == 2 ? "while (x)" : n % 3 == 1 ? "for (;x;)" : "if (x)");
+    body.push_back("x = 5;");
+    body.push_back("done = x + 1;");
+    SketchRunner run;
+    run.load(with_setup({"int done = 0;"}, body));
+    run.run_setup();
+    EXPECT_EQ(run.first_error(), "");
+    EXPECT_EQ(run.value("done"), 1);
+}
+
 // Everyday layouts, each checked against what the board computes: `out`
 // gathers the printed digits as a number, `n` counts.
 TEST(ControlFlowSketch, EverydayLayoutsGiveTheBoardsValues)
