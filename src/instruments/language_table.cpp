@@ -341,7 +341,7 @@ bool read_languages_file(Simulator& sim, LanguageTable& table)
     std::error_code error;
     std::ifstream file;
     if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
-    if (!file) {
+    if (!file.is_open()) {
         report_error(sim, "Sketch Error - Unable to find Languages.txt file - click Output first, modify, then click Input. Thanks");
         return false;
     }
