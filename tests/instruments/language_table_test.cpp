@@ -147,7 +147,7 @@ TEST(LanguageTable, RowLinesAreSplitAsCallArguments)
         "no parentheses at all",                           // nothing found: all empty
         "('a','b','c','d','e','f','g','h','i','Mine','extra')",  // ten taken, the eleventh dropped
         "('it''s',  'x' )",                                // every quote removed, parts trimmed
-        "('a','b'",                                        // unclosed: the last character is lost
+        "('a','b'",                                        // no ")" at all: nothing is read
     });
     const LanguageReadLimits limits = read_text(table, text);
     EXPECT_EQ(limits.first_long_line, 0);
@@ -158,7 +158,7 @@ TEST(LanguageTable, RowLinesAreSplitAsCallArguments)
         {"", "", "", "", "", "", "", "", "", ""},
         {"a", "b", "c", "d", "e", "f", "g", "h", "i", "Mine"},
         {"its", "x", "", "", "", "", "", "", "", ""},
-        {"a", "b", "", "", "", "", "", "", "", ""},
+        {"", "", "", "", "", "", "", "", "", ""},
     };
     for (std::size_t r = 0; r < expected.size(); ++r)
         for (int language = 0; language < kLanguageColumns; ++language)
@@ -207,12 +207,13 @@ TEST(LanguageTable, MissingFileIsReportedAndChangesNothing)
 TEST(LanguageTable, HostileFilesAreReadWithinBounds)
 {
     LanguageTable table;
-    // A huge first row line: kept to its limit, the next line still read as row 2.
+    // A huge first row line: cut at its limit, which takes its ")" and so its
+    // texts; the next line is still read as row 2.
     std::string huge = "('" + std::string(5 * kLanguageLineLimit, 'x') + "','y')";
     LanguageReadLimits limits = read_text(table, file_with_rows({huge, "('Two')"}, "\n"));
     EXPECT_EQ(limits.first_long_line, 3);
-    EXPECT_EQ(table.cell(1, 0), std::string(kLanguageLineLimit - 3, 'x'));  // unclosed: its last character goes
-    EXPECT_EQ(table.cell(1, 1), "");
+    EXPECT_TRUE(table.cell(1, 0).empty());
+    EXPECT_TRUE(table.cell(1, 1).empty());
     EXPECT_EQ(table.cell(2, 0), "Two");
 
     // Binary bytes, NULs and lone parentheses: no crash, every cell bounded.
