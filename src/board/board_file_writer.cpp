@@ -10,8 +10,6 @@
 
 namespace pinwright {
 
-namespace {
-
 #ifndef PINWRIGHT_VERSION
 #define PINWRIGHT_VERSION ""
 #endif
@@ -29,6 +27,8 @@ std::string version_text()
     if (release >= 1 && release <= 26) version += static_cast<char>(64 + release);
     return version;
 }
+
+namespace {
 
 std::string format(const char* pattern, std::initializer_list<int> values)
 {

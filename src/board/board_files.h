@@ -11,6 +11,9 @@ namespace pinwright {
 
 class Simulator;
 
+// The program's version as the files it writes are stamped with ("1.02B").
+std::string version_text();
+
 constexpr std::string_view kHardwareFileFilter = "Hardware Setup Files|*.txt|All Files|*.*";
 
 // Reads a definition file line by line; a missing file shows "Unable to find

@@ -104,6 +104,7 @@ void read_editor_values(QSettings& s, MainSettings& v)
     s.beginGroup("Edit");
     v.auto_step_ms = read_int(s, "AutoStep time", kDefaultAutoStep, 0, 9999);
     v.serial_input = s.value("Serial Input", v.serial_input).toString();
+    v.language = read_int(s, "Language", 0, 0, 9);
     for (const ColourKey& colour : kColourKeys) {
         const QColor fallback = v.palette.*colour.field;
         v.palette.*colour.field = colour_from_stored(read_int(s, colour.key, stored_colour(fallback), 0, 0xFFFFFF));

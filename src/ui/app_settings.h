@@ -68,8 +68,9 @@ struct MainSettings {
     QString var_mode = "Decimal";
 
     // Kept under "Edit": the run delay, the text begin puts in a serial
-    // input box, and the syntax colours.
+    // input box, the language and the syntax colours.
     QString serial_input = kDefaultSerialIndata;
+    int language = 0;  // the language table's column
     SyntaxPalette palette;
 };
 

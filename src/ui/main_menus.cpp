@@ -34,6 +34,7 @@ QAction* absent(QMenu* menu, const QString& caption)
 void build_file_menu(QMenuBar* bar, MainActions& a)
 {
     QMenu* file = bar->addMenu("File");
+    a.menus[0] = file;
     a.load = entry(file, "Load Sketch (F4)");
     a.load->setIconText("Load");
     a.edit_sketch = absent(file, "Edit Sketch (F6)");
@@ -56,6 +57,7 @@ void build_file_menu(QMenuBar* bar, MainActions& a)
 void build_run_menu(QMenuBar* bar, MainActions& a, QObject* owner)
 {
     QMenu* run = bar->addMenu("Run");
+    a.menus[1] = run;
     a.hard_reset = entry(run, "Hard Reset (F2)");
     a.hard_reset->setIconText("HardReset (F2)");
     a.hard_reset->setToolTip("Hard Reset F2 (Reload Files)");
@@ -76,6 +78,7 @@ void build_run_menu(QMenuBar* bar, MainActions& a, QObject* owner)
 void build_view_menu(QMenuBar* bar, MainActions& a)
 {
     QMenu* view = bar->addMenu("View");
+    a.menus[2] = view;
     a.input_output = absent(view, "Input/Output (F5)");
     a.input_output->setIconText("Input/Output");
     a.subroutines = absent(view, "SubRoutines/Interrupts");
@@ -87,6 +90,7 @@ void build_view_menu(QMenuBar* bar, MainActions& a)
 void build_hardware_menu(QMenuBar* bar, MainActions& a, QObject* owner)
 {
     QMenu* hardware = bar->addMenu("Hardware");
+    a.menus[3] = hardware;
     a.hardware_menu = hardware;
     a.board_group = new QActionGroup(owner);
     a.board_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -105,12 +109,15 @@ void build_hardware_menu(QMenuBar* bar, MainActions& a, QObject* owner)
 void build_tools_and_trace(QMenuBar* bar, MainActions& a)
 {
     QMenu* tools = bar->addMenu("Tools");
-    for (const char* caption : {"ASCII Table", "Barcode Maker", "Calculator", "Connectors"}) absent(tools, caption);
+    a.menus[4] = tools;
+    const char* small_tools[] = {"ASCII Table", "Barcode Maker", "Calculator", "Connectors"};
+    for (std::size_t i = 0; i < a.small_tools.size(); ++i) a.small_tools[i] = absent(tools, small_tools[i]);
     a.logic_analyzer = entry(tools, "Logic Analyzer");
     a.serial_logger = entry(tools, "Serial Logger");
     a.serial_monitor = entry(tools, "Serial Monitor");
     a.unit_testing = absent(tools, "Unit Testing");
     QMenu* trace = bar->addMenu("Trace");
+    a.menus[5] = trace;
     a.trace_on = check_entry(trace, "Trace On");
     a.trace_serial = check_entry(trace, "Serial.Write");
     a.trace_spi = check_entry(trace, "SPI.txfer");
@@ -120,6 +127,7 @@ void build_tools_and_trace(QMenuBar* bar, MainActions& a)
 void build_options_menu(QMenuBar* bar, MainActions& a)
 {
     QMenu* options = bar->addMenu("Options");
+    a.menus[6] = options;
     a.library_code = check_entry(options, "Library Code");
     a.standard_includes = check_entry(options, "Standard Includes");
     a.avr_code = check_entry(options, "avr/file.h code");
@@ -136,6 +144,7 @@ void build_options_menu(QMenuBar* bar, MainActions& a)
 void build_help_menu(QMenuBar* bar, MainActions& a)
 {
     QMenu* help = bar->addMenu("Help");
+    a.menus[7] = help;
     a.about = absent(help, "About");
     a.show_help = entry(help, "Show Help F1");
     a.check_updates = absent(help, "Check For Updates");
@@ -196,9 +205,11 @@ void build_tab_and_language_menus(QMainWindow* window, MainActions& a)
     a.restore_main_tab = entry(a.tab_menu, "Restore Main tab");
     a.this_is_tab = entry(a.tab_menu, "This is Tab");
     a.language_menu = new QMenu(window);
-    for (const char* caption : {"English", "Francais", "Italien", "Portuguese", "Czech", "Other",
-                                "Save to Languages.txt", "Read from Languages.txt"})
-        absent(a.language_menu, caption);
+    for (std::size_t i = 0; i < kLanguageEntries.size(); ++i)
+        a.languages[i] = check_entry(a.language_menu, kLanguageEntries[i].caption, kLanguageEntries[i].language == 0);
+    a.language_menu->addSeparator();
+    a.save_languages = entry(a.language_menu, "Save to Languages.txt");
+    a.read_languages = entry(a.language_menu, "Read from Languages.txt");
 }
 
 }  // namespace

@@ -35,6 +35,16 @@ inline constexpr std::array<BoardEntry, 15> kBoardEntries = {{
     {"LCD", BoardKind::ShieldLcd},     {"LCD 8x2", BoardKind::ShieldLcd8},
 }};
 
+// The window pop-up's language entries and the table column each chooses.
+struct LanguageEntry {
+    const char* caption;
+    int language;
+};
+
+inline constexpr std::array<LanguageEntry, 6> kLanguageEntries = {{
+    {"English", 0}, {"Francais", 1}, {"Italien", 2}, {"Portuguese", 3}, {"Czech", 4}, {"Other", 9},
+}};
+
 struct MainActions {
     // File
     QAction* load = nullptr;
@@ -73,6 +83,7 @@ struct MainActions {
     QAction* show_all_pins = nullptr;
     QAction* hide_all_pins = nullptr;
     // Tools
+    std::array<QAction*, 4> small_tools{};  // ASCII Table, Barcode Maker, Calculator, Connectors
     QAction* logic_analyzer = nullptr;
     QAction* serial_logger = nullptr;
     QAction* serial_monitor = nullptr;
@@ -120,6 +131,13 @@ struct MainActions {
     QAction* restore_main_tab = nullptr;
     QAction* this_is_tab = nullptr;
 
+    // Window pop-up: the language entries in the order of kLanguageEntries
+    std::array<QAction*, 6> languages{};
+    QAction* save_languages = nullptr;
+    QAction* read_languages = nullptr;
+
+    // The menu bar's menus, File to Help.
+    std::array<QMenu*, 8> menus{};
     QMenu* listing_menu = nullptr;
     QMenu* board_menu = nullptr;
     QMenu* tab_menu = nullptr;

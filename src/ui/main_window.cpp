@@ -181,7 +181,7 @@ void MainWindow::build_status_bar()
         status_[panel]->setTextFormat(Qt::PlainText);
         statusBar()->addWidget(status_[panel], stretch[panel]);
     }
-    show_status(4, kHelpPanelText);
+    show_status(4, help_panel_text());
 }
 
 ListingView* MainWindow::listing(int tab) const
@@ -312,10 +312,11 @@ void MainWindow::update_status_bar()
 {
     if (state_.full_speed) return;
     // Texts run control just put up (a breakpoint, a reset) stay until the next step.
-    if (!status_from_model_[0]) show_status(0, QString::fromStdString(line_panel_text(sim_)));
+    if (!status_from_model_[0]) show_status(0, QString::fromStdString(line_panel_text(sim_, languages_.text(116))));
     show_status(1, panel1_text_);
-    if (!status_from_model_[2]) show_status(2, QString::fromLocal8Bit(next_statement_text(sim_)));
-    if (!status_from_model_[3]) show_status(3, QString::fromStdString(level_panel_text(sim_)));
+    if (!status_from_model_[2])
+        show_status(2, QString::fromStdString(next_statement_text(sim_, languages_.text(117))));
+    if (!status_from_model_[3]) show_status(3, QString::fromStdString(level_panel_text(sim_, languages_.text(119))));
     status_from_model_.fill(false);
 }
 
@@ -330,7 +331,7 @@ void MainWindow::sync_actions()
     const bool running = sim_.run.Running;
     actions_.run->setChecked(running);
     actions_.run->setToolTip(running ? "Stop F9" : "Run F9");
-    actions_.run->setIconText(running ? "Stop" : "Run");
+    actions_.run->setIconText(running ? QString("Stop") : QString::fromStdString(languages_.text(2)));
     for (std::size_t i = 0; i < kBoardEntries.size(); ++i)
         actions_.boards[i]->setChecked(sim_.board.entry_checked && sim_.board.kind == kBoardEntries[i].kind);
     actions_.errors_enabled->setChecked(sim_.errors.ErrorsEnabled);
@@ -389,7 +390,7 @@ void MainWindow::on_tab_changed()
     actions_.match_braces->setChecked(false);
     tabs_->setToolTip(QString("Tab %1").arg(tab));
     actions_.this_is_tab->setText(QString("Tab%1 showing").arg(tab));
-    show_status(0, QString::fromStdString(tab_change_text(sim_)));
+    show_status(0, QString::fromStdString(tab_change_text(sim_, languages_.text(116))));
 }
 
 }  // namespace pinwright::ui

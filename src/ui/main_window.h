@@ -2,6 +2,7 @@
 // The main window: toolbar, the tabbed listing, the variables region, the
 // board region and the status bar; every command of the menus and keys.
 
+#include "instruments/language_table.h"
 #include "ui/app_settings.h"
 #include "ui/listing_state.h"
 #include "ui/main_menus.h"
@@ -93,6 +94,12 @@ public:
     void set_minimized(bool on);
     void set_variables_docked(bool docked);
     void set_board_docked(bool docked);
+    // Every caption from the language table's column (anything outside 0..9
+    // is English); the language entry of the window pop-up checked.
+    void apply_language(int index);
+    // The same, remembered as the user's choice.
+    void choose_language(int index);
+    const LanguageTable& languages() const { return languages_; }
 
     QTabWidget* tabs() const { return tabs_; }
     ListingView* listing(int tab) const;
@@ -134,6 +141,8 @@ private:
     void connect_option_commands();
     void connect_listing_commands();
     void connect_layout_commands();
+    void connect_language_commands();
+    QString help_panel_text() const;
 
     // Runs a command unless a step is in progress, then shows its effect.
     void command(const std::function<void()>& work);
@@ -162,6 +171,7 @@ private:
     WindowOptions options_;
     MainActions actions_;
     ListingState state_;
+    LanguageTable languages_;
     RunTimers* timers_ = nullptr;
 
     QSplitter* splitter_ = nullptr;

@@ -56,6 +56,7 @@ void MainWindow::connect_commands()
     connect_option_commands();
     connect_listing_commands();
     connect_layout_commands();
+    connect_language_commands();
 }
 
 void MainWindow::connect_run_commands()

@@ -96,7 +96,7 @@ void MainWindow::start_up(const StartArguments& arguments)
     }
     if (sim_.errors.LogErrors) write_error_log(sim_, "Pinwright Started");
     clear_breakpoints(sim_);
-    show_status(4, "F1=Help");
+    apply_language(values.language);
 
     for (const QString& board : arguments.boards) apply_command_line_board(sim_, board.toLower().toStdString());
     if (!arguments.sketch.isEmpty()) sketch = arguments.sketch;

@@ -1,0 +1,28 @@
+// A "Languages.txt" read from the start folder as "Read from Languages.txt"
+// reads it, then written out again.
+
+#include "engine/headless_host.h"
+#include "engine/simulator.h"
+#include "fuzz_input_file.h"
+#include "instruments/language_table.h"
+
+#include <filesystem>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace pinwright;
+    // The reader stops at its file limit; longer inputs only add bytes it never reads.
+    if (size > kLanguagesFileLimit + 4096) return -1;
+    const std::string path = fuzz::input_file(data, size, "languages", std::string(kLanguagesFileName));
+    HeadlessHost host;
+    Simulator sim(host);
+    sim.StartFolder = std::filesystem::path(path).parent_path().string();
+    LanguageTable table;
+    read_languages_file(sim, table);
+    for (int language : {0, 4, 9}) {
+        table.set_language(language);
+        for (int row = 0; row <= kLanguageRows + 1; ++row) table.text(row);
+    }
+    table.file_text();
+    return 0;
+}
