@@ -15,7 +15,7 @@ void VariableNameIndex::insert(std::string_view key, int row, int index)
     auto found = slots_.find(key);
     if (found == slots_.end()) found = slots_.emplace(std::string(key), SlotList{}).first;
     SlotList& list = found->second;
-    const Slot slot{row, index};
+    const Slot slot{row, index, next_declared_++};
     // Declarations mostly push the highest slot, so try the end first.
     if (list.empty() || list.back() < slot) {
         list.push_back(slot);
@@ -23,6 +23,7 @@ void VariableNameIndex::insert(std::string_view key, int row, int index)
     }
     const auto at = std::lower_bound(list.begin(), list.end(), slot);
     if (at == list.end() || *at != slot) list.insert(at, slot);
+    else at->declared = slot.declared;
 }
 
 void VariableNameIndex::erase(std::string_view key, int row, int index)
@@ -51,6 +52,8 @@ RowHit VariableNameIndex::find(std::string_view name, std::span<const int> count
     const auto found = slots_.find(name);
     if (found == slots_.end()) return {};
     const SlotList& list = found->second;
+    RowHit best;
+    std::uint64_t best_declared = 0;
     auto at = list.begin();
     while (at != list.end()) {
         const int row = at->row;
@@ -64,11 +67,15 @@ RowHit VariableNameIndex::find(std::string_view name, std::span<const int> count
                        !hidden->keeps(row, hit->index))
                     hit = hit == at ? list.end() : hit - 1;
             }
-            if (hit != list.end()) return {hit->row, hit->index};
+            // Rows are types: the innermost declaration wins whatever its type.
+            if (hit != list.end() && (!best.found() || hit->declared > best_declared)) {
+                best = {hit->row, hit->index};
+                best_declared = hit->declared;
+            }
         }
         at = std::lower_bound(at, list.end(), Slot{row + 1, 0});
     }
-    return {};
+    return best;
 }
 
 RowHit VariableNameIndex::find_in_row(std::string_view name, int row, int count) const

@@ -5,6 +5,7 @@
 // search skips them by comparing with the counts.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -27,6 +28,7 @@ std::string_view lookup_key(std::string_view stored_name);
 
 class VariableNameIndex {
 public:
+    // Indexes the slot; a slot indexed again counts as newly declared.
     void insert(std::string_view key, int row, int index);
     void erase(std::string_view key, int row, int index);
     void clear() { slots_.clear(); }
@@ -39,8 +41,9 @@ public:
         std::function<bool(int row, int index)> keeps;
     };
 
-    // The slot the ordered search would find: lowest row first, and in it the
-    // highest index below the row's count. counts[row] is the row's EntryCount.
+    // The visible slot declared last: in each row the highest index below the
+    // row's count, and of those the newest declaration, so a local shadows a
+    // global of another type. counts[row] is the row's EntryCount.
     RowHit find(std::string_view name, std::span<const int> counts, const HiddenBand* hidden = nullptr) const;
     RowHit find_in_row(std::string_view name, int row, int count) const;
 
@@ -50,7 +53,12 @@ private:
     struct Slot {
         int row;
         int index;
-        auto operator<=>(const Slot&) const = default;
+        std::uint64_t declared = 0;  // when the slot was last declared; not part of its place
+        bool operator==(const Slot& other) const { return row == other.row && index == other.index; }
+        bool operator<(const Slot& other) const
+        {
+            return row != other.row ? row < other.row : index < other.index;
+        }
     };
     struct Hash {
         using is_transparent = void;
@@ -63,6 +71,7 @@ private:
                                                  int row, int count);
 
     std::unordered_map<std::string, SlotList, Hash, std::equal_to<>> slots_;
+    std::uint64_t next_declared_ = 1;
 };
 
 }  // namespace pinwright

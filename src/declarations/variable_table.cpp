@@ -78,6 +78,7 @@ int VariableTable::add(int row, std::string_view name, std::uint32_t flags)
     VariableEntry* slot = make_slot(row, index);
     if (slot == nullptr) return 0;
     rename(row, index, name);
+    index_.insert(lookup_key(name), row, index);  // a declaration: newer than every slot before it
     slot->Flags = flags;
     counts_[static_cast<std::size_t>(row)] = index + 1;
     return index;
