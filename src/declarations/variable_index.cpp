@@ -83,6 +83,7 @@ RowHit VariableNameIndex::find(std::string_view name, std::span<const int> count
                 }
             }
         }
+        if (list.back().row == row) break;  // no later row holds the name
         at = std::lower_bound(at, list.end(), Slot{row + 1, 0});
     }
     return best;
