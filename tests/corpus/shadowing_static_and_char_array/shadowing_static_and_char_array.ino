@@ -1,6 +1,8 @@
-// A static counter and a char buffer named like globals of other types.
+// A static counter, a char buffer and a one-line block's local named like
+// globals of other types.
 long counter = 500;
 String name = "global";
+float level = 2.5;
 
 int next_id() {
   static int counter = 0;
@@ -13,6 +15,10 @@ void greet() {
   Serial.println(name);
 }
 
+void show(long value) {
+  Serial.println(value);
+}
+
 void setup() {
   Serial.begin(9600);
   Serial.println(next_id());
@@ -20,6 +26,8 @@ void setup() {
   Serial.println(counter);
   greet();
   Serial.println(name);
+  if (level > 1) { long level = 5; show(level); }
+  Serial.println(level);
 }
 
 void loop() {
