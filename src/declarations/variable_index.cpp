@@ -10,12 +10,12 @@ std::string_view lookup_key(std::string_view stored_name)
     return colon == std::string_view::npos ? stored_name : stored_name.substr(0, colon);
 }
 
-void VariableNameIndex::insert(std::string_view key, int row, int index)
+void VariableNameIndex::insert(std::string_view key, int row, int index, std::uint64_t declared)
 {
     auto found = slots_.find(key);
     if (found == slots_.end()) found = slots_.emplace(std::string(key), SlotList{}).first;
     SlotList& list = found->second;
-    const Slot slot{row, index};
+    const Slot slot{row, index, declared};
     // Declarations mostly push the highest slot, so try the end first.
     if (list.empty() || list.back() < slot) {
         list.push_back(slot);
@@ -23,17 +23,23 @@ void VariableNameIndex::insert(std::string_view key, int row, int index)
     }
     const auto at = std::lower_bound(list.begin(), list.end(), slot);
     if (at == list.end() || *at != slot) list.insert(at, slot);
+    else at->declared = declared;
 }
 
-void VariableNameIndex::erase(std::string_view key, int row, int index)
+std::uint64_t VariableNameIndex::erase(std::string_view key, int row, int index)
 {
     const auto found = slots_.find(key);
-    if (found == slots_.end()) return;
+    if (found == slots_.end()) return 0;
     SlotList& list = found->second;
     const Slot slot{row, index};
     const auto at = std::lower_bound(list.begin(), list.end(), slot);
-    if (at != list.end() && *at == slot) list.erase(at);
+    std::uint64_t declared = 0;
+    if (at != list.end() && *at == slot) {
+        declared = at->declared;
+        list.erase(at);
+    }
     if (list.empty()) slots_.erase(found);
+    return declared;
 }
 
 VariableNameIndex::SlotList::const_iterator VariableNameIndex::newest_below(
@@ -46,14 +52,19 @@ VariableNameIndex::SlotList::const_iterator VariableNameIndex::newest_below(
     return newest->row == row ? newest : list.end();
 }
 
-RowHit VariableNameIndex::find(std::string_view name, std::span<const int> counts, const HiddenBand* hidden) const
+RowHit VariableNameIndex::find(std::string_view name, std::span<const int> counts, const HiddenBand* hidden,
+                               int ranked_rows) const
 {
     const auto found = slots_.find(name);
     if (found == slots_.end()) return {};
     const SlotList& list = found->second;
+    RowHit best;
+    std::uint64_t best_declared = 0;
     auto at = list.begin();
     while (at != list.end()) {
         const int row = at->row;
+        // The ranked rows are behind: what they found wins over later rows.
+        if (row > ranked_rows && best.found()) return best;
         if (row >= 0 && static_cast<std::size_t>(row) < counts.size()) {
             auto hit = newest_below(list, at, row, counts[static_cast<std::size_t>(row)]);
             const auto band = static_cast<std::size_t>(row);
@@ -64,11 +75,18 @@ RowHit VariableNameIndex::find(std::string_view name, std::span<const int> count
                        !hidden->keeps(row, hit->index))
                     hit = hit == at ? list.end() : hit - 1;
             }
-            if (hit != list.end()) return {hit->row, hit->index};
+            if (hit != list.end()) {
+                if (row > ranked_rows) return {hit->row, hit->index};
+                if (!best.found() || hit->declared > best_declared) {
+                    best = {hit->row, hit->index};
+                    best_declared = hit->declared;
+                }
+            }
         }
+        if (list.back().row == row) break;  // no later row holds the name
         at = std::lower_bound(at, list.end(), Slot{row + 1, 0});
     }
-    return {};
+    return best;
 }
 
 RowHit VariableNameIndex::find_in_row(std::string_view name, int row, int count) const

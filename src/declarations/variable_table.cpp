@@ -78,6 +78,10 @@ int VariableTable::add(int row, std::string_view name, std::uint32_t flags)
     VariableEntry* slot = make_slot(row, index);
     if (slot == nullptr) return 0;
     rename(row, index, name);
+    // A local is newer than everything declared before it; globals tie and
+    // leave the choice between them to the row order.
+    const bool local = (flags & kFlagLevelMask) != 0 || function_level_ > 0;
+    index_.insert(lookup_key(name), row, index, local ? next_declared_++ : 0);
     slot->Flags = flags;
     counts_[static_cast<std::size_t>(row)] = index + 1;
     return index;
@@ -89,10 +93,7 @@ bool VariableTable::rename(int row, int index, std::string_view name)
     VariableEntry& slot = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)];
     const std::string_view old_key = lookup_key(slot.name_);
     const std::string_view new_key = lookup_key(name);
-    if (old_key != new_key) {
-        index_.erase(old_key, row, index);
-        index_.insert(new_key, row, index);
-    }
+    if (old_key != new_key) index_.insert(new_key, row, index, index_.erase(old_key, row, index));
     slot.name_.assign(name);
     return true;
 }
@@ -100,13 +101,14 @@ bool VariableTable::rename(int row, int index, std::string_view name)
 RowHit VariableTable::search(std::string_view name) const
 {
     const int frame = function_level_;
-    if (see_all_scopes || frame <= 1 || frame >= kMaxSavedLevels) return index_.find(name, std::span<const int>(counts_));
+    if (see_all_scopes || frame <= 1 || frame >= kMaxSavedLevels)
+        return index_.find(name, std::span<const int>(counts_), nullptr, kScopedRows);
     // Between the counts saved on entering level 1 and those saved on
     // entering the running function lie the locals of its callers.
     const VariableNameIndex::HiddenBand band{
         std::span<const int>(level_counts_[1]), std::span<const int>(level_counts_[static_cast<std::size_t>(frame)]),
         [this](int row, int index) { return (entry(row, index).Flags & kFlagStatic) != 0; }};
-    return index_.find(name, std::span<const int>(counts_), &band);
+    return index_.find(name, std::span<const int>(counts_), &band, kScopedRows);
 }
 
 RowHit VariableTable::find_in_row(int row, std::string_view name) const
@@ -118,16 +120,27 @@ RowHit VariableTable::find_in_row(int row, std::string_view name) const
 bool VariableTable::save_counts(int level)
 {
     if (level < 0 || level >= kMaxSavedLevels) return false;
-    auto& saved = level_counts_[static_cast<std::size_t>(level)];
-    for (int row = 1; row <= kScopedRows; ++row)
-        saved[static_cast<std::size_t>(row)] = counts_[static_cast<std::size_t>(row)];
+    level_counts_[static_cast<std::size_t>(level)] = scope_counts();
     return true;
 }
 
 bool VariableTable::restore_counts(int level)
 {
     if (level < 0 || level >= kMaxSavedLevels) return false;
-    const auto& saved = level_counts_[static_cast<std::size_t>(level)];
+    cut_back(level_counts_[static_cast<std::size_t>(level)]);
+    return true;
+}
+
+VariableTable::ScopeCounts VariableTable::scope_counts() const
+{
+    ScopeCounts counts{};
+    for (int row = 1; row <= kScopedRows; ++row)
+        counts[static_cast<std::size_t>(row)] = counts_[static_cast<std::size_t>(row)];
+    return counts;
+}
+
+void VariableTable::cut_back(const ScopeCounts& saved)
+{
     for (int row = 1; row <= kScopedRows; ++row) {
         const int active = counts_[static_cast<std::size_t>(row)];
         const int kept = saved[static_cast<std::size_t>(row)];
@@ -139,7 +152,6 @@ bool VariableTable::restore_counts(int level)
             set_EntryCount(row, keep_static ? kept + 1 : kept);
         }
     }
-    return true;
 }
 
 void VariableTable::clear()

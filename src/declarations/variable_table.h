@@ -1,8 +1,9 @@
 #pragma once
 // The table of every variable, array element, member and define, by type row.
-// Each row is a stack: declarations push, leaving a block cuts back. Lookups
-// go through a name index that answers exactly as the ordered scan would
-// (lowest row first, newest entry first), so they do not grow with the table.
+// Each row is a stack: declarations push, leaving a block cuts back. A name
+// finds the innermost visible declaration, whatever its type; between
+// globals, and in the rows above the scoped ones, the lower row wins. Lookups
+// go through a name index, so they do not grow with the table.
 
 #include "declarations/variable_index.h"
 
@@ -61,6 +62,9 @@ private:
 
 class VariableTable {
 public:
+    // Entry counts of the scoped rows 1..14 where a block starts; index 0 unused.
+    using ScopeCounts = std::array<int, kScopedRows + 1>;
+
     VariableTable();
 
     // Next free index of a row: 1 when empty. 0 for a code that has no row.
@@ -90,6 +94,9 @@ public:
     RowHit find_in_row(int row, std::string_view name) const;
     bool save_counts(int level);
     bool restore_counts(int level);
+    ScopeCounts scope_counts() const;
+    // Drops what the scoped rows gained since `saved`, except a static first local.
+    void cut_back(const ScopeCounts& saved);
     void clear();
 
     // The level of the sketch function now running (1 for setup() and
@@ -107,8 +114,9 @@ private:
 
     std::array<std::deque<VariableEntry>, kVariableRows + 1> rows_;  // slot 0 unused
     std::array<int, kVariableRows + 1> counts_{};
-    std::vector<std::array<int, kScopedRows + 1>> level_counts_;
+    std::vector<ScopeCounts> level_counts_;
     VariableNameIndex index_;
+    std::uint64_t next_declared_ = 1;  // order of local declarations
     VariableEntry scratch_;
     int function_level_ = 0;
 };

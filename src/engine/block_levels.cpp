@@ -68,28 +68,16 @@ void save_for_scope(Simulator& sim, int level)
 {
     if (!valid_level(level)) return;
     auto& mark = sim.blocks.ForScope[level];
-    for (int row = 1; row <= kScopeRows; ++row) mark.counts[row] = sim.variables.EntryCount(row);
+    mark.counts = sim.variables.scope_counts();
     mark.taken = true;
 }
 
-// The cut-back rule of the level marks: the first entry pushed inside the
-// scope survives when it was declared static.
 void restore_for_scope(Simulator& sim, int level)
 {
     if (!valid_level(level)) return;
     auto& mark = sim.blocks.ForScope[level];
     if (!mark.taken) return;
-    auto& table = sim.variables;
-    for (int row = 1; row <= kScopeRows; ++row) {
-        const int count = table.EntryCount(row);
-        const int saved = mark.counts[row];
-        if (count < 2) {
-            table.set_EntryCount(row, saved);
-        } else if (count - 1 >= saved) {
-            const bool keeps_static = (table.entry(row, saved).Flags & kFlagStatic) != 0;
-            table.set_EntryCount(row, keeps_static ? saved + 1 : saved);
-        }
-    }
+    sim.variables.cut_back(mark.counts);
     mark.taken = false;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/control_flow.h"
 #include "engine/control_flow_internal.h"
 
+#include "declarations/variable_table.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
@@ -56,7 +57,14 @@ void enter_branch(Simulator& sim, std::string_view text)
         }
     }
     const std::string rest = blocks.ConditionRest;
-    if (!rest.empty()) run_statements(sim, rest);
+    if (!rest.empty()) {
+        // A body braced on the condition's line is a block: its locals end
+        // with it, unless part of it waits for a sketch function to return.
+        const VariableTable::ScopeCounts before = sim.variables.scope_counts();
+        run_statements(sim, rest);
+        if (one_line && blocks.BlockLevel == level && !blocks.Deferred[level].active)
+            sim.variables.cut_back(before);
+    }
     if (!rest.empty() && !one_line) {
         const auto at = text.find(rest);
         if (at != std::string_view::npos) {

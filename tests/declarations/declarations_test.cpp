@@ -289,11 +289,14 @@ TEST_F(DeclarationsTest, LocalHidesGlobalUntilItsBlockIsLeft)
     leave(1);
     EXPECT_EQ(value("x"), 1);
 
-    // a lower row is found first, whatever the levels
+    // a local of another type hides the global just the same
     declare("boolean z = true;");
     enter(1);
     declare("int z;");
     EXPECT_EQ(count(kIntRow), 2);
+    EXPECT_EQ(where("z").row, kIntRow);
+    EXPECT_EQ(value("z"), 0);
+    leave(1);
     EXPECT_EQ(where("z").row, kBooleanRow);
     EXPECT_EQ(value("z"), 1);
 }

@@ -91,12 +91,45 @@ TEST_F(VariableTableTest, LocalHidesGlobalUntilBlockIsLeft)
     EXPECT_EQ(table.EntryCount(kIntRow), 2);
 }
 
-TEST_F(VariableTableTest, GlobalBooleanBeatsLocalInt)
+TEST_F(VariableTableTest, InnermostDeclarationWinsWhateverItsType)
 {
+    // A local int hides a global boolean, an inner block's float the int,
+    // each until its block ends.
     add_entry(sim, kBooleanRow, "x", 0);
     save_level_counts(sim, 1);
     add_entry(sim, kIntRow, "x", 1);
-    EXPECT_EQ(row_search(sim, "x").row, kBooleanRow);
+    EXPECT_EQ(row_search(sim, "x"), (RowHit{kIntRow, 1}));
+    save_level_counts(sim, 2);
+    add_entry(sim, kFloatRow, "x", 2);
+    EXPECT_EQ(row_search(sim, "x"), (RowHit{kFloatRow, 1}));
+    restore_level_counts(sim, 2);
+    EXPECT_EQ(row_search(sim, "x"), (RowHit{kIntRow, 1}));
+    restore_level_counts(sim, 1);
+    EXPECT_EQ(row_search(sim, "x"), (RowHit{kBooleanRow, 1}));
+}
+
+TEST_F(VariableTableTest, StructTypesAndDefinesNeverHideAVariable)
+{
+    // Above the scoped rows the row order decides, whenever they were declared.
+    add_entry(sim, kIntRow, "g", 0);
+    save_level_counts(sim, 1);
+    add_entry(sim, kLongRow, "g", 1);
+    add_entry(sim, kStructRow, "g", 1);
+    add_entry(sim, kDefineRow, "g", 1);
+    EXPECT_EQ(row_search(sim, "g"), (RowHit{kLongRow, 1}));
+    add_entry(sim, kStructRow, "t", 0);
+    add_entry(sim, kDefineRow, "t", 1);
+    EXPECT_EQ(row_search(sim, "t").row, kStructRow);
+}
+
+TEST_F(VariableTableTest, LocalsDeclaredWhileAFunctionRunsHideGlobals)
+{
+    // A local at level 16 has 0 in its flags' level bits: that a sketch
+    // function runs still makes it a local.
+    add_entry(sim, kIntRow, "n", 0);
+    table.set_function_level(1);
+    add_entry(sim, kFloatRow, "n", 0);
+    EXPECT_EQ(row_search(sim, "n").row, kFloatRow);
 }
 
 TEST_F(VariableTableTest, NestedLevelsRestoreInTurn)
