@@ -331,7 +331,9 @@ void declare_struct(Simulator& sim, std::string_view rest_in, bool is_union)
 
 bool declare_struct_variable(Simulator& sim, std::string_view text_in)
 {
-    // Most statements name no structure type: told from a view before anything is copied.
+    // Most statements name no structure type: told from a view before anything
+    // is copied, and at once while the sketch has declared none.
+    if (sim.variables.EntryCount(kStructRow) <= 1) return false;
     std::string_view view = trim_view(text_in);
     if (starts_with_word(view, "struct")) view = trim_view(view.substr(6));
     else if (starts_with_word(view, "union")) view = trim_view(view.substr(5));

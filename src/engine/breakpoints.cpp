@@ -17,9 +17,18 @@ bool stops_here(Simulator& sim, const Breakpoint& point)
 
 }  // namespace
 
+void BreakpointTable::place(int slot, int line, int tab)
+{
+    Breakpoint& point = points[static_cast<std::size_t>(slot)];
+    set_count += (line >= 0 ? 1 : 0) - (point.line >= 0 ? 1 : 0);
+    point.line = line;
+    point.tab = tab;
+}
+
 bool check_breakpoints(Simulator& sim)
 {
     auto& table = sim.breakpoints;
+    if (table.set_count == 0) return false;
     for (int slot = 1; slot <= kBreakpointSlots; ++slot) {
         const Breakpoint& point = table.points[slot];
         if (point.line < 0 || !stops_here(sim, point)) continue;
@@ -42,17 +51,15 @@ void toggle_breakpoint(Simulator& sim, int line, int shown_tab)
     for (int slot = 1; slot <= kBreakpointSlots; ++slot) {
         Breakpoint& point = table.points[slot];
         if (point.line != line || point.tab != shown_tab) continue;
-        point.line = -1;  // the condition stays with the slot
-        point.tab = -1;
+        table.place(slot, -1, -1);  // the condition stays with the slot
         sim.host.refresh();
         std::snprintf(text, sizeof text, "Breakpoint%d cleared on line %d", slot, line + 1);
         sim.host.set_status(1, text);
         return;
     }
     const int slot = table.NextBreakpointSlot;
-    Breakpoint& point = table.points[slot];
-    point.line = line;
-    point.tab = shown_tab;
+    table.place(slot, line, shown_tab);
+    const Breakpoint& point = table.points[slot];
     sim.host.refresh();
     if (!point.condition.empty()) sim.host.show_message("BreakPoint condition is " + point.condition);
     std::snprintf(text, sizeof text, "Breakpoint%d set on Line %d", slot, line + 1);

@@ -19,6 +19,10 @@ struct Breakpoint {
 struct BreakpointTable {
     std::array<Breakpoint, kBreakpointSlots + 1> points;  // slot 0 unused
     int NextBreakpointSlot = 1;
+    int set_count = 0;  // slots holding a line: none set, no step looks at the slots
+
+    // Every change of a slot's line goes through here, so the count stays true.
+    void place(int slot, int line, int tab);
 };
 
 // Stops execution at a breakpoint on the current line; true when it stopped.

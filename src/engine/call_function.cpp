@@ -253,20 +253,28 @@ bool call_function(Simulator& sim, std::string_view text, int tab)
 {
     // Most statements are no call: told from the text before anything is copied.
     const std::string_view trimmed = trim_view(text);
-    if (trimmed.empty() || !is_call_text(trimmed)) return false;
-    const std::string call(trimmed);
-    const ArgSplit split = split_call(call);
-    const std::string name = trim(split.head);
-    if (name.empty()) return false;
+    if (trimmed.empty()) return false;
+    const CallShape shape = sim.expression_cache.calls.recall(trimmed, [](std::string_view call) {
+        CallShape read;
+        if (!is_call_text(call)) return read;
+        const ArgSplit split = split_call(call);
+        read.name = trim(split.head);
+        read.call = !read.name.empty();
+        read.count = split.count;
+        return read;
+    });
+    if (!shape.call) return false;
+    const std::string& name = shape.name;
     std::string receiver;
-    int number = find_method(sim, name, split.count, tab, receiver);
-    if (number < 0) number = find_exact(sim, name, split.count, tab);
-    if (number < 0) number = find_loose(sim, name, split.count, tab);
+    int number = find_method(sim, name, shape.count, tab, receiver);
+    if (number < 0) number = find_exact(sim, name, shape.count, tab);
+    if (number < 0) number = find_loose(sim, name, shape.count, tab);
     if (number < 0) return false;
     // A function already entered by this statement: the rest of the
     // statement is being abandoned and runs again once that call returns.
     if (sim.calls.EnteredInStep) return true;
-    enter_function(sim, sim.subroutines.entry(number), call, split, receiver);
+    const std::string call(trimmed);
+    enter_function(sim, sim.subroutines.entry(number), call, split_call(call), receiver);
     return true;
 }
 

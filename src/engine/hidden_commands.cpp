@@ -45,7 +45,8 @@ void set_breakpoint(Simulator& sim, std::string_view text, std::string_view lowe
     int slot = table.NextBreakpointSlot;
     for (int k = 1; k <= kBreakpointSlots; ++k)
         if (table.points[k].line == line && table.points[k].tab == tab) slot = k;
-    table.points[slot] = Breakpoint{line, tab, condition};
+    table.place(slot, line, tab);
+    table.points[slot].condition = condition;
     if (slot == table.NextBreakpointSlot) table.NextBreakpointSlot = slot % kBreakpointSlots + 1;
     sim.host.refresh();
     if (condition.empty()) return;

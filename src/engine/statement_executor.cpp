@@ -121,17 +121,28 @@ Outcome two_statements(Simulator& sim, const std::string& s, std::size_t length)
 // any stage can take the whole list as its own (a declaration, a library
 // call). Texts led by a case label or a do, or with a "{" before the end of
 // a first plain statement, are left to their handlers.
-Outcome statement_list(Simulator& sim, const std::string& s, std::size_t length)
+bool is_statement_list(std::string_view s, std::size_t length)
 {
     static constexpr std::string_view kLabelWords[] = {"do", "case", "default"};
     static constexpr std::string_view kControlWords[] = {"if", "else", "for", "while", "switch"};
     for (const auto word : kLabelWords)
-        if (starts_with_word(s, word)) return std::nullopt;
-    if (trim_view(std::string_view(s).substr(length)).empty()) return std::nullopt;
+        if (starts_with_word(s, word)) return false;
+    if (trim_view(s.substr(length)).empty()) return false;
     bool control = false;
     for (const auto word : kControlWords) control = control || starts_with_word(s, word);
-    if (!control && s.find('{') < length) return std::nullopt;
-    return run_statements(sim, s);
+    return control || s.find('{') >= length;
+}
+
+// The shape depends on the text alone: kept per text.
+StatementShape statement_shape(Simulator& sim, std::string_view s)
+{
+    return sim.expression_cache.statements.recall(s, [](std::string_view text) {
+        StatementShape shape;
+        const std::size_t length = first_statement_length(text);
+        shape.first_length = static_cast<std::uint32_t>(length);
+        shape.list = is_statement_list(text, length);
+        return shape;
+    });
 }
 
 // One of the four built-in table scans.
@@ -162,8 +173,9 @@ Outcome middle_stages(Simulator& sim, std::string& s)
     if (s.front() == '(') return leading_group(sim, s);
     if (s.front() == '{' && s.back() == '}') return execute_pooled(sim, std::string_view(s).substr(1, s.size() - 2));
     // The first statement's length serves both list stages: s is the same text for both.
-    const std::size_t first_length = first_statement_length(s);
-    if (const Outcome taken = statement_list(sim, s, first_length)) return taken;
+    const StatementShape shape = statement_shape(sim, s);
+    if (shape.list) return run_statements(sim, s);
+    const std::size_t first_length = shape.first_length;
     if (const Outcome taken = declaration_stage(sim, s)) return taken;
     if (const Outcome taken = table_scan(sim, dispatch_library_object, s)) return taken;
     if (const Outcome taken = two_statements(sim, s, first_length)) return taken;

@@ -1,7 +1,8 @@
 #pragma once
 // Facts that depend on an expression text alone, kept per text so that a
 // statement met again is not scanned again: which operator patterns occur in
-// it and where an operator splits it. No value of a name is kept: the tables
+// it, where an operator splits it, where its first statement ends, what a
+// numeric literal stands for and what name a call gives. No value of a name is kept: the tables
 // are read live, so they decide as they would without the memos. Each memo
 // is bounded (past its capacity it starts afresh) and run control empties
 // them on every reset and load.
@@ -89,16 +90,46 @@ struct AssignmentSplit {
     std::uint32_t value_at = 0, value_length = 0;
 };
 
+// What the executor reads from a statement's text before any stage runs:
+// where its first statement ends, and whether it is a list of plain
+// statements to run one by one.
+struct StatementShape {
+    std::uint32_t first_length = 0;
+    bool list = false;
+};
+
+// A numeric literal's value and the type its digits and suffix give it.
+struct LiteralValue {
+    std::int64_t value = 0;
+    double real = 0.0;  // a float literal's value
+    int type = 0;       // the result type code
+};
+
+// What a statement read as a call of a sketch function names: the function's
+// name and the number of arguments. Whether that name is a function is
+// looked up each time.
+struct CallShape {
+    bool call = false;  // false: the text is no call (an assignment, no name)
+    std::string name;
+    int count = 0;
+};
+
 struct ExpressionCache {
     TextMemo<PatternPlan> patterns;
     TextMemo<OperatorSplits> splits;
     TextMemo<AssignmentSplit> assignments;
+    TextMemo<StatementShape> statements;
+    TextMemo<LiteralValue> literals;
+    TextMemo<CallShape> calls;
 
     void clear()
     {
         patterns.clear();
         splits.clear();
         assignments.clear();
+        statements.clear();
+        literals.clear();
+        calls.clear();
     }
 };
 

@@ -117,8 +117,10 @@ bool is_underflow(const std::string& text)
 }
 
 // Reads a float text into FloatResult; a failure is reported and gives 0.
-std::int64_t float_constant(Simulator& sim, std::string_view text)
+// `read` tells whether the text was read as it stands.
+std::int64_t float_constant(Simulator& sim, std::string_view text, bool& read)
 {
+    read = false;
     std::string digits(without_float_suffix(text));
     // A space stands for the exponent's plus sign.
     for (std::string_view group : {"e ", "E "}) {
@@ -134,6 +136,8 @@ std::int64_t float_constant(Simulator& sim, std::string_view text)
     } else if (error != std::errc{} || end != last) {
         value = 0.0;
         report_error(sim, "set_float: Bad Float Val convert " + std::string(text));
+    } else {
+        read = true;
     }
     sim.registers.FloatResult = value;
     return found(sim.registers, 6, truncate_to_int64(value));
@@ -227,19 +231,38 @@ bool is_constant(std::string_view text)
     return text.starts_with("\\'");
 }
 
+// A number's value and type follow from its text alone: kept per text, with
+// the result registers it sets.
+std::int64_t kept_number(Simulator& sim, std::string_view text, std::int64_t value)
+{
+    const ValueRegisters& registers = sim.registers;
+    sim.expression_cache.literals.keep(text, LiteralValue{value, registers.FloatResult, registers.ResultType});
+    return value;
+}
+
 std::int64_t getConstant(Simulator& sim, std::string_view text)
 {
     ValueRegisters& registers = sim.registers;
     registers.ValueFound = 0;
+    if (const LiteralValue* kept = sim.expression_cache.literals.find(text)) {
+        if (kept->type == 6) registers.FloatResult = kept->real;
+        return found(registers, kept->type, kept->value);
+    }
     if (is_decimal(text) || is_suffixed_decimal(text)) {
         // A decimal literal is an int when it fits one, else a long.
         const IntegerSuffix suffix = integer_suffix(text);
         const std::int64_t value = decimal_value(suffix.digits);
-        return found(registers, result_type_code(literal_type(value, true, suffix.is_unsigned, suffix.is_long)), value);
+        found(registers, result_type_code(literal_type(value, true, suffix.is_unsigned, suffix.is_long)), value);
+        return kept_number(sim, text, value);
     }
-    if (is_float(text)) return float_constant(sim, text);
-    if (is_binary_literal(text)) return found(registers, 4, binary_value(text.substr(1)));
-    if (is_0b_literal(text)) return based_literal(registers, text, binary_value(text.substr(2)));
+    if (is_float(text)) {
+        bool read = false;
+        const std::int64_t value = float_constant(sim, text, read);
+        // A float that could not be read is reported again each time it is met.
+        return read ? kept_number(sim, text, value) : value;
+    }
+    if (is_binary_literal(text)) return kept_number(sim, text, found(registers, 4, binary_value(text.substr(1))));
+    if (is_0b_literal(text)) return kept_number(sim, text, based_literal(registers, text, binary_value(text.substr(2))));
     if (is_analog_pin(text)) {
         const std::int64_t first_analog = sim.board.maxDigitalPin + 1;
         return found(registers, 4, saturating_add(decimal_value(text.substr(1)), first_analog));
@@ -248,7 +271,7 @@ std::int64_t getConstant(Simulator& sim, std::string_view text)
         const std::int64_t pin = decimal_value(text.substr(1));
         return pin <= 53 ? found(registers, 4, pin) : 0;
     }
-    if (is_hex(text)) return based_literal(registers, text, hex_value(text.substr(2)));
+    if (is_hex(text)) return kept_number(sim, text, based_literal(registers, text, hex_value(text.substr(2))));
     if (text.size() >= 2 && text.front() == '\'') {
         const std::int64_t code = char_literal_value(text.substr(1));
         registers.TextResult = std::string(1, static_cast<char>(code));

@@ -107,7 +107,7 @@ std::string restore_literals(const Simulator& sim, std::string text, bool chars,
 std::string pool_literals(Simulator& sim, std::string_view text)
 {
     // Most statements hold no literal at all: nothing to pool.
-    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '"' || c == '\''; }))
+    if (text.find('"') == std::string_view::npos && text.find('\'') == std::string_view::npos)
         return std::string(text);
     return pool_kinds(sim, std::string(text));
 }

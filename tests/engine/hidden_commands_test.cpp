@@ -181,7 +181,8 @@ TEST_F(HiddenCommands, ABreakpointMetByAStimulusEndsTheStep)
     load_stimulus_file(sim, folder.write("stop.txt", "0,n = 100;\n"));
     const int line = sim.lines.CurrentLine;
     const auto micros = sim.run.SimMicros;
-    sim.breakpoints.points[1] = Breakpoint{line, 1, "n >= 100"};
+    sim.breakpoints.place(1, line, 1);
+    sim.breakpoints.points[1].condition = "n >= 100";
     runner.step();
     EXPECT_EQ(runner.value("n"), 100);  // the statement of the line did not run
     EXPECT_EQ(sim.lines.CurrentLine, line);

@@ -1,5 +1,6 @@
 #include "engine/breakpoints.h"
 #include "engine/headless_host.h"
+#include "engine/hidden_commands.h"
 #include "engine/sim_clock.h"
 #include "engine/simulator.h"
 #include "engine/step.h"
@@ -109,9 +110,34 @@ TEST_F(RunControl, BreakpointStopsOnItsLineInAnyTab)
     EXPECT_FALSE(check_breakpoints(sim));
 }
 
+// Steps skip the slots while none holds a line: clearing, reusing a slot and
+// setting again must leave the one still set found.
+TEST_F(RunControl, TheLastBreakpointLeftStillStops)
+{
+    sim.lines.CurrentLine = 7;
+    sim.run.Running = true;
+    toggle_breakpoint(sim, 7, 1);
+    toggle_breakpoint(sim, 7, 1);
+    EXPECT_FALSE(check_breakpoints(sim));
+    for (int line = 100; line < 150; ++line) toggle_breakpoint(sim, line, 1);
+    toggle_breakpoint(sim, 7, 1);  // takes the slot of line 101, which was set
+    for (int line = 100; line < 150; ++line)
+        if (line != 101) toggle_breakpoint(sim, line, 1);
+    EXPECT_TRUE(check_breakpoints(sim));
+    toggle_breakpoint(sim, 7, 1);
+    sim.run.Running = true;
+    EXPECT_FALSE(check_breakpoints(sim));
+    EXPECT_TRUE(sim.run.Running);
+    run_hidden_command_text(sim, "breakpoint(8)");
+    EXPECT_TRUE(check_breakpoints(sim));
+    clear_breakpoints(sim);
+    EXPECT_FALSE(check_breakpoints(sim));
+}
+
 TEST_F(RunControl, ConditionalBreakpointStopsOnlyOnAPositiveValue)
 {
-    sim.breakpoints.points[1] = {4, 1, "-1"};
+    sim.breakpoints.place(1, 4, 1);
+    sim.breakpoints.points[1].condition = "-1";
     sim.lines.CurrentLine = 4;
     EXPECT_FALSE(check_breakpoints(sim));
     sim.breakpoints.points[1].condition = "1";

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace pinwright;
 using pinwright::testing::SketchRunner;
@@ -70,6 +72,62 @@ TEST(ExpressionCacheTest, AResetOrAnotherSketchStartsAfresh)
     runner.run_setup();
     EXPECT_EQ(runner.first_error(), "");
     EXPECT_EQ(runner.text("r"), "ababab");
+}
+
+// A literal's type comes with its kept value: 40000 stays a long and 30000
+// an int each time the loop reads them, and 1.5e1 a float; a one-line list
+// of statements met again runs each of them again.
+TEST(ExpressionCacheTest, LiteralsAndListsReadTheSameEachTime)
+{
+    SketchRunner runner;
+    runner.load({
+        "long big = 0;",
+        "long small = 0;",
+        "float f = 0;",
+        "unsigned int u = 0;",
+        "int a = 0;",
+        "int b = 0;",
+        "void setup() {",
+        "  for (int k = 0; k < 3; k++) {",
+        "    big = big + 40000 * 2;",
+        "    small = small + 30000 / 7;",
+        "    f = f + 1.5e1 / 2;",
+        "    u = 0xFFFF - k;",
+        "    if (k >= 0) a = a + 1; b = b + a;",
+        "  }",
+        "}",
+        "void loop() {}",
+    });
+    runner.run_setup();
+    EXPECT_EQ(runner.first_error(), "");
+    EXPECT_EQ(runner.value("big"), 240000);
+    EXPECT_EQ(runner.value("small"), 3 * (30000 / 7));
+    EXPECT_DOUBLE_EQ(runner.real("f"), 22.5);
+    EXPECT_EQ(runner.value("u"), 0xFFFF - 2);
+    EXPECT_EQ(runner.value("a"), 3);
+    EXPECT_EQ(runner.value("b"), 6);
+}
+
+// The same statement text after the name it calls has become another
+// function, or a function-like define, in the next sketch loaded.
+TEST(ExpressionCacheTest, ANameThatBecomesAnotherFunctionOrADefine)
+{
+    SketchRunner runner;
+    const auto sketch = [](const std::string& g) {
+        return std::vector<std::string>{"long r = 0;", g, "void setup() {", "  r = g(3) * 2;", "  r = g(3) * 2;",
+                                        "}", "void loop() {}"};
+    };
+    runner.load(sketch("long g(long v) { return v + 1; }"));
+    runner.run_setup();
+    EXPECT_EQ(runner.value("r"), 8);
+    for (const auto& [g, expected] : {std::pair<std::string, int>{"long g(long v) { return v * 10; }", 60},
+                                      std::pair<std::string, int>{"#define g(v) (v - 1)", 4}}) {
+        runner.sim.lines.tabs[1].lines = sketch(g);
+        hard_reset(runner.sim);
+        runner.run_setup();
+        EXPECT_EQ(runner.first_error(), "") << g;
+        EXPECT_EQ(runner.value("r"), expected) << g;
+    }
 }
 
 // Past its capacity a memo starts afresh; a text longer than it keeps is not kept.
