@@ -18,6 +18,7 @@
 #include "source/string_pool.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace pinwright {
@@ -450,13 +451,19 @@ void declare_typedef(Simulator& sim, std::string_view rest_in)
 
 std::optional<std::string> typedef_substituted(const Simulator& sim, std::string_view text)
 {
-    const auto& names = sim.declarations.TypedefNames;
-    if (names.empty()) return std::nullopt;
+    // The board's headers name these types with typedefs of their own; a
+    // sketch's typedef of the same name comes first.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kLibraryTypedefs = {{
+        {"size_t", "unsigned int"}, {"int16_t", "int"}, {"int32_t", "long"}, {"ptrdiff_t", "int"},
+    }};
     const std::size_t length = name_length(text);
     if (length == 0) return std::nullopt;
     const std::string_view word = text.substr(0, length);
+    const auto& names = sim.declarations.TypedefNames;
     for (std::size_t k = names.size(); k-- > 0;)
         if (names[k] == word) return sim.declarations.TypedefDefinitions[k] + std::string(text.substr(length));
+    for (const auto& [name, definition] : kLibraryTypedefs)
+        if (name == word) return std::string(definition) + std::string(text.substr(length));
     return std::nullopt;
 }
 

@@ -46,8 +46,9 @@ bool is_ignored_word(int code)
 Outcome declare_variables(Simulator& sim, int code, const std::string& rest)
 {
     const RowOfType target = row_of_type(code);
-    // "word(x)" is the conversion function, not a declaration.
-    if (code == kWordCode && rest.find('(') != std::string::npos) return Outcome::Declined;
+    // "word(x)" is the conversion function, not a declaration; in
+    // "word w = word(a, b)" only the value calls it.
+    if (code == kWordCode && split_at("=", rest).before.find('(') != std::string::npos) return Outcome::Declined;
     if (target.unsigned_bit) sim.registers.DeclFlags |= static_cast<int>(kFlagUnsigned);
     declare_scalar(sim, rest, target.row);
     return Outcome::Declared;

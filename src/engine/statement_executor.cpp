@@ -3,6 +3,8 @@
 
 #include "engine/statement_executor.h"
 
+#include "declarations/compound_types.h"
+
 #include "declarations/class_objects.h"
 #include "declarations/declarations.h"
 #include "declarations/preprocessor.h"
@@ -100,6 +102,8 @@ Outcome declaration_stage(Simulator& sim, const std::string& s)
     if (const Outcome taken = directive(sim, s)) return taken;
     if (declare_line(sim, s)) return 0;
     if (sim.executor.StatementAborted) return 0;
+    // "ulong n = 5;" after "typedef unsigned long ulong;", "size_t n = 5;".
+    if (const auto substituted = typedef_substituted(sim, s); substituted && declare_line(sim, *substituted)) return 0;
     // String(x) is the String built-in's, which evaluates x once.
     if (reg.CastType == kStringType) reg.CastType = 0;
     if (reg.CastType > 0) {

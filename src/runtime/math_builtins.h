@@ -86,6 +86,23 @@ std::int64_t builtin_isPunct(Simulator& sim, std::string_view text);
 std::int64_t builtin_isSpace(Simulator& sim, std::string_view text);
 std::int64_t builtin_isUpperCase(Simulator& sim, std::string_view text);
 std::int64_t builtin_isHexadecimalDigit(Simulator& sim, std::string_view text);
+// The C library's character functions, with the values the board's library returns.
+std::int64_t builtin_c_isalpha(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_isupper(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_islower(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_isdigit(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_isalnum(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_isxdigit(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_isspace(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_isblank(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_ispunct(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_isprint(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_isgraph(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_iscntrl(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_isascii(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_toascii(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_toupper(Simulator& sim, std::string_view text);
+std::int64_t builtin_c_tolower(Simulator& sim, std::string_view text);
 
 // C strings
 std::int64_t builtin_strcmp(Simulator& sim, std::string_view text);

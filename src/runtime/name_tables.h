@@ -145,7 +145,7 @@ inline constexpr std::array<BuiltinEntry, 21> StatementWords = {{
     {"detachInterrupt", builtin_detachInterrupt},
 }};
 
-inline constexpr std::array<BuiltinEntry, 85> ValueFunctions = {{
+inline constexpr std::array<BuiltinEntry, 101> ValueFunctions = {{
     {"delay", builtin_delay},
     {"delayMicroseconds", builtin_delayMicroseconds},
     {"tone", builtin_tone},
@@ -232,6 +232,23 @@ inline constexpr std::array<BuiltinEntry, 85> ValueFunctions = {{
     {"degrees", builtin_degrees},
     {"isnan", builtin_isnan},
     {"isinf", builtin_isinf},
+    // The C library's character functions (isAlpha and the others above are the Arduino ones).
+    {"isalpha", builtin_c_isalpha},
+    {"isupper", builtin_c_isupper},
+    {"islower", builtin_c_islower},
+    {"isdigit", builtin_c_isdigit},
+    {"isalnum", builtin_c_isalnum},
+    {"isxdigit", builtin_c_isxdigit},
+    {"isspace", builtin_c_isspace},
+    {"isblank", builtin_c_isblank},
+    {"ispunct", builtin_c_ispunct},
+    {"isprint", builtin_c_isprint},
+    {"isgraph", builtin_c_isgraph},
+    {"iscntrl", builtin_c_iscntrl},
+    {"isascii", builtin_c_isascii},
+    {"toascii", builtin_c_toascii},
+    {"toupper", builtin_c_toupper},
+    {"tolower", builtin_c_tolower},
 }};
 
 inline constexpr std::array<BuiltinEntry, 49> OtherBuiltins = {{

@@ -517,7 +517,7 @@ TEST_F(ControlFlow, StatementWordScan)
     ASSERT_EQ(StatementWords.size(), 21u);
     EXPECT_EQ(StatementWords[0], "else");
     EXPECT_EQ(StatementWords[20], "detachInterrupt");
-    EXPECT_EQ(ValueFunctions.size(), 85u);
+    EXPECT_EQ(ValueFunctions.size(), 101u);
     EXPECT_EQ(OtherBuiltins.size(), 49u);
     EXPECT_EQ(ValueFunctions[73], "fmap");
     EXPECT_EQ(OtherBuiltins[48], "_reset");
