@@ -9,6 +9,7 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
 
@@ -185,12 +186,13 @@ void declare_char_text(Simulator& sim, const std::string& name, std::int64_t dec
 {
     // As on the board: the declared size, or the text and its terminating 0;
     // elements past the text hold 0.
-    const std::int64_t count = declared_size > 0 ? declared_size : static_cast<std::int64_t>(text.size()) + 1;
+    const std::string bytes = unescaped_bytes(text);
+    const std::int64_t count = declared_size > 0 ? declared_size : static_cast<std::int64_t>(bytes.size()) + 1;
     if (!fits_in_row(sim, row, {name, count, 0})) return;
     const int flags = sim.registers.DeclFlags;
     for (std::int64_t k = 0; k < count; ++k) {
         const std::size_t at = static_cast<std::size_t>(k);
-        const int code = at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
+        const int code = at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0;
         sim.registers.DeclFlags = flags;
         if (quoted) {
             declare_scalar(sim, element_name(name, k) + " = " + std::to_string(code), row);

@@ -181,7 +181,8 @@ bool read_table_entry(Simulator& sim, const std::string& name, bool dereference,
             }
         if (dereference && !entry.Text.starts_with('&') && !names_a_variable(sim, entry.Text)) {
             // A char pointer given a text: "*s" is its first character.
-            value = entry.Text.empty() ? 0 : static_cast<unsigned char>(entry.Text.front());
+            const std::string first = unescaped_bytes(std::string_view(entry.Text).substr(0, 4));
+            value = first.empty() ? 0 : static_cast<unsigned char>(first.front());
             reg.ResultType = kCharRow;
             return true;
         }
@@ -209,7 +210,8 @@ bool read_string_index(Simulator& sim, const std::string& name, std::int64_t& va
         value = find_var(sim, element);
         return true;
     }
-    const std::string& text = sim.variables.entry(kStringRow, hit.index).Text;
+    const std::string& kept = sim.variables.entry(kStringRow, hit.index).Text;
+    const std::string text = kept.find('\\') == std::string::npos ? kept : unescaped_bytes(kept);
     const std::int64_t index = decimal_value(index_text);
     value = (index >= 0 && index < static_cast<std::int64_t>(text.size()))
                 ? static_cast<unsigned char>(text[static_cast<std::size_t>(index)])
@@ -297,7 +299,7 @@ std::string char_array_text(const Simulator& sim, const std::string& name, int s
         if (code == 0) break;
         text += static_cast<char>(code);
     }
-    return text;
+    return escaped_text(text);
 }
 
 std::int64_t find_var(Simulator& sim, std::string_view name)

@@ -86,7 +86,7 @@ std::int64_t builtin_strcpy(Simulator& sim, std::string_view text)
         return -1;
     }
     if (!char_array) return -1;
-    write_c_string(sim, destination, c_string_argument(sim, call.args[1]), "strcpy");
+    write_c_string(sim, destination, unescaped_bytes(c_string_argument(sim, call.args[1])), "strcpy");
     return -1;
 }
 
@@ -95,7 +95,7 @@ std::int64_t builtin_strncpy(Simulator& sim, std::string_view text)
     const ArgSplit call = split_call(text);
     if (call.count != 3) throw EvaluationFailure("strncpy needs a destination, a source and a count");
     const std::string destination = trim(call.args[0]);
-    std::string source = c_string_argument(sim, call.args[1]);
+    std::string source = unescaped_bytes(c_string_argument(sim, call.args[1]));
     const std::int64_t count = evaluate_argument(sim, call.args[2]);
     if (count < 0) throw EvaluationFailure("strncpy count below zero");
     // Exactly count characters: a shorter source is padded with zeros, a

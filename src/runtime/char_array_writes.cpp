@@ -5,6 +5,7 @@
 #include "declarations/variable_table.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/typed_stores.h"
 #include "source/string_pool.h"
@@ -53,7 +54,7 @@ bool is_array_name(const Simulator& sim, const std::string& name) { return row_s
 void store_text(Simulator& sim, const std::string& target, const std::string& text, std::string_view who)
 {
     const std::string name = trim(target);
-    if (is_array_name(sim, name)) write_c_string(sim, name, text, who);
+    if (is_array_name(sim, name)) write_c_string(sim, name, unescaped_bytes(text), who);
     else store_string(sim, name, text);
 }
 

@@ -188,7 +188,7 @@ std::int64_t builtin_sprintf(Simulator& sim, std::string_view text)
     const std::string result = format_text(sim, sprintf_format(sim, call.args[1]), call);
     store_text(sim, call.args[0], result, "sprintf");
     sim.registers.ResultType = 4;
-    return static_cast<std::int64_t>(result.size());
+    return static_cast<std::int64_t>(unescaped_bytes(result).size());
 }
 
 std::int64_t builtin_snprintf(Simulator& sim, std::string_view text)
@@ -201,9 +201,11 @@ std::int64_t builtin_snprintf(Simulator& sim, std::string_view text)
     --call.count;
     const std::string result = format_text(sim, sprintf_format(sim, call.args[1]), call);
     // At most size - 1 characters and the terminating zero are written.
-    if (size > 0) store_text(sim, call.args[0], result.substr(0, static_cast<std::size_t>(size - 1)), "snprintf");
+    const std::string bytes = unescaped_bytes(result);
+    if (size > 0)
+        store_text(sim, call.args[0], escaped_text(bytes.substr(0, static_cast<std::size_t>(size - 1))), "snprintf");
     sim.registers.ResultType = 4;
-    return static_cast<std::int64_t>(result.size());
+    return static_cast<std::int64_t>(bytes.size());
 }
 
 std::int64_t builtin_dtostrf(Simulator& sim, std::string_view text)
