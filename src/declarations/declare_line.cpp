@@ -108,6 +108,8 @@ bool declare_line(Simulator& sim, std::string_view trimmed_text)
         if (!after.empty() && after.front() != '{' && static_cast<unsigned char>(after.front()) > '0')
             continue;
         std::string rest = trim(after);
+        // "word = s", "word.length()", "word += s": a variable named like the type word.
+        if (!rest.empty() && std::string_view("=.+-/%!<>|^[").find(rest.front()) != std::string_view::npos) continue;
         if (!rest.empty() && (rest.front() == '(' || rest.front() == ')')) {
             // A cast or conversion such as "int(x)"; with a comma it is a call.
             registers.CastType = rest.find(',') == std::string::npos ? code : 0;
