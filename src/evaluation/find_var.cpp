@@ -196,10 +196,12 @@ bool read_table_entry(Simulator& sim, const std::string& name, bool dereference,
     return true;
 }
 
-// s[i] of a String: the code of its character i, 0 beyond the text.
+// s[i] of a String: the code of its character i, 0 beyond the text. The
+// String may be an element itself: rows of text (char grid[3][6] = {"ab", ...})
+// and arrays of char pointers are arrays of Strings, so grid[1][3] is a character.
 bool read_string_index(Simulator& sim, const std::string& name, std::int64_t& value)
 {
-    const std::size_t open = name.find('[');
+    const std::size_t open = name.rfind('[');
     if (open == std::string::npos || !name.ends_with(']')) return false;
     const std::string index_text = name.substr(open + 1, name.size() - open - 2);
     if (!is_decimal(index_text)) return false;

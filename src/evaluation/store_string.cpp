@@ -55,7 +55,8 @@ void store_into_char_array(Simulator& sim, const std::string& target, const std:
 
 bool store_string_element(Simulator& sim, const std::string& reference, std::int64_t value)
 {
-    const std::size_t open = reference.find('[');
+    // The String may be an element of an array of Strings: grid[1][3].
+    const std::size_t open = reference.rfind('[');
     if (open == std::string::npos || !reference.ends_with(']')) return false;
     const std::string index_text = reference.substr(open + 1, reference.size() - open - 2);
     const RowHit hit = sim.variables.find_in_row(kStringRow, reference.substr(0, open));
