@@ -64,10 +64,11 @@ Pieces pieces_at(std::string_view text, const Occurrence& o)
     return {trim_view(text.substr(0, o.at)), trim_view(text.substr(o.at + o.op.size())), o.op};
 }
 
+// "-b" and "*p" (a dereference) start operands too.
 bool starts_operand(std::string_view right)
 {
     const unsigned char c = static_cast<unsigned char>(right.front());
-    return c > '/' || c == ' ' || c == '(' || c == '-';
+    return c > '/' || c == ' ' || c == '(' || c == '-' || c == '*';
 }
 
 // Whether the text before an operator ends in another operator, which makes

@@ -35,6 +35,8 @@ bool is_comparison(std::string_view text, std::size_t assign_index)
 std::string_view target_name(std::string_view target)
 {
     if (target.find(' ') == std::string_view::npos || target.find('[') != std::string_view::npos) return target;
+    // "*(p + 3)" is a place, with no declaration word in front.
+    if (!is_plain_name(target.substr(0, target.find(' ')))) return target;
     for (int word = 0; word < 2; ++word) {
         const std::size_t space = target.find(' ');
         if (space == std::string_view::npos) break;

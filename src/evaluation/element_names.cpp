@@ -1,7 +1,9 @@
 #include "evaluation/references.h"
 
+#include "declarations/variable_table.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 
 #include <string>
 
@@ -43,6 +45,32 @@ std::string element_name(Simulator& sim, std::string_view reference)
         }
     }
     return name + text.substr(rest);
+}
+
+std::string dereferenced_element(const Simulator& sim, std::string_view text)
+{
+    std::string_view rest = trim_view(text);
+    if (!rest.starts_with('*')) return {};
+    rest = trim_view(rest.substr(1));
+    std::string index = "0";
+    if (rest.starts_with('(')) {
+        if (static_cast<std::size_t>(match_paren(rest)) != rest.size()) return {};
+        rest = trim_view(rest.substr(1, rest.size() - 2));
+        std::size_t length = 0;
+        while (length < rest.size() && is_name_char(rest[length])) ++length;
+        const std::string_view offset = trim_view(rest.substr(length));
+        rest = rest.substr(0, length);
+        if (!offset.empty()) {
+            if (offset.front() != '+' && offset.front() != '-') return {};
+            const std::string_view amount = trim_view(offset.substr(1));
+            if (amount.empty()) return {};
+            index = offset.front() == '+' ? std::string(amount) : "-(" + std::string(amount) + ")";
+        }
+    }
+    if (!is_plain_name(rest) || (rest.front() >= '0' && rest.front() <= '9')) return {};
+    const std::string name(rest);
+    if (!row_search(sim, name + "[0]").found() || row_search(sim, name + "[0][0]").found()) return {};
+    return name + "[" + index + "]";
 }
 
 }  // namespace pinwright

@@ -6,6 +6,7 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/literals.h"
+#include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/text_split_internal.h"
 #include "runtime/library_objects.h"
@@ -99,6 +100,9 @@ std::int64_t evaluate_argument(Simulator& sim, std::string_view argument)
     }
     reg.ValueFound = 0;
     reg.PointerText.clear();
+    if (text.front() == '*')
+        if (const std::string element = dereferenced_element(sim, text); !element.empty())
+            return evaluate_argument(sim, element);
     if (is_constant(text)) return constant_argument(sim, text);
     // A copy: the lookup may evaluate an index, which may change the text viewed.
     if (is_name(text)) return name_argument(sim, std::string(text));

@@ -19,6 +19,11 @@ std::int64_t arrow_read(Simulator& sim, std::string_view statement);
 // A reference without a complete bracket pair comes back trimmed, unchanged.
 std::string element_name(Simulator& sim, std::string_view reference);
 
+// "*a" and "*(a + i)" (or "- i") of a one-dimensional array a read as the
+// element a[i]: an array passed to a pointer parameter is walked this way.
+// Empty for any other text.
+std::string dereferenced_element(const Simulator& sim, std::string_view text);
+
 // A write to a port register "DDRx" or "PORTx" (x one letter): sets the
 // modes or levels of the port's pins. False when the reference is no such register.
 bool write_port_register(Simulator& sim, std::string_view reference, std::int64_t value);

@@ -178,6 +178,12 @@ void store_reference(Simulator& sim, std::string_view reference_text, std::int64
     const ValueKind kind = save_value_kind(sim);
 
     if (reference.starts_with("TCC")) return;  // timer control registers are not simulated
+    if (reference.starts_with('*'))
+        if (const std::string element = dereferenced_element(sim, reference); !element.empty()) {
+            restore_value_kind(sim, kind);
+            store_reference(sim, element, value_in);
+            return;
+        }
     const bool through_pointer = reference.find('*') != std::string::npos;
     if (through_pointer) reference = trim(std::string_view(reference).substr(1));
 

@@ -5,6 +5,7 @@
 #include "engine/error_report.h"
 #include "engine/run_control.h"
 #include "engine/simulator.h"
+#include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
 #include "source/program_lines.h"
 
@@ -29,6 +30,16 @@ std::int64_t not_yet_supported(Simulator& sim, std::string_view name)
 std::int64_t builtin_nothing(Simulator&, std::string_view) { return 0; }
 std::int64_t builtin_one(Simulator&, std::string_view) { return 1; }
 std::int64_t builtin_minus_one(Simulator&, std::string_view) { return -1; }
+
+// "*(...)" leading a statement is passed over (a store through a cast
+// address, "*(volatile byte*)0x25 = v"), unless the group walks an array:
+// "*(p + 3) = 80", "*(p + 1) + 100" go on to the operators.
+std::int64_t builtin_star_group(Simulator& sim, std::string_view rest)
+{
+    const std::size_t close = static_cast<std::size_t>(match_paren(rest));
+    if (!dereferenced_element(sim, "*" + std::string(rest.substr(0, close))).empty()) sim.registers.Declined = 1;
+    return -1;
+}
 
 // A text continued over lines with a backslash at each line's end becomes
 // one String. The scan hands the text with a blank appended, so trailing

@@ -16,6 +16,7 @@ std::int64_t not_yet_supported(Simulator& sim, std::string_view name);
 std::int64_t builtin_nothing(Simulator& sim, std::string_view text);       // 0
 std::int64_t builtin_one(Simulator& sim, std::string_view text);           // 1
 std::int64_t builtin_minus_one(Simulator& sim, std::string_view text);     // -1
+std::int64_t builtin_star_group(Simulator& sim, std::string_view rest);    // "*(...)" passed over
 std::int64_t builtin_continued_text(Simulator& sim, std::string_view text);  // "\" ...
 std::int64_t builtin_reset(Simulator& sim, std::string_view text);         // _reset()
 

@@ -294,7 +294,7 @@ inline constexpr std::array<BuiltinEntry, 49> OtherBuiltins = {{
     {"sleep_cpu", builtin_sleep_cpu},
     {"sleep_disable", builtin_sleep_disable},
     {"__attribute__", builtin_minus_one},
-    {"*", builtin_minus_one, RequiredLibrary::None, EntryForm::Word},
+    {"*", builtin_star_group, RequiredLibrary::None, EntryForm::Word},
     {"\\", builtin_continued_text, RequiredLibrary::None, EntryForm::Word},
     {"pgm_read_byte", builtin_nothing},
     {"pgm_read_word", builtin_nothing},

@@ -245,3 +245,39 @@ TEST_F(ReferencesTest, DefineStandsForTheVariableItNames)
 }
 
 }  // namespace
+
+TEST_F(ReferencesTest, DereferencedArrayElements)
+{
+    const int first = add(kIntRow, "a[0]", 5);
+    const int second = add(kIntRow, "a[1]", 6);
+    add(kIntRow, "m[0][0]", 1);
+    add(kIntRow, "m[0]", 1);  // a row name of the grid is no array of its own
+    add(kIntRow, "n", 3);
+    const struct {
+        const char* text;
+        const char* element;
+    } cases[] = {
+        {"*a", "a[0]"},
+        {" * a ", "a[0]"},
+        {"*(a + 1)", "a[1]"},
+        {"*(a+n*2)", "a[n*2]"},
+        {"*(a - 1)", "a[-(1)]"},
+        {"*(a)", "a[0]"},
+        {"*n", ""},            // a plain variable
+        {"*m", ""},            // two dimensions
+        {"*(a * 2)", ""},
+        {"*(a + 1) + 2", ""},  // only the leading group is the place
+        {"*(a +)", ""},
+        {"*(b + 1)", ""},      // no such array
+        {"*(1 + a)", ""},
+        {"a", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(dereferenced_element(sim, c.text), c.element);
+    }
+    store("*(a + 1)", 60);
+    EXPECT_EQ(value(kIntRow, second), 60);
+    store("*a", 50);
+    EXPECT_EQ(value(kIntRow, first), 50);
+}
