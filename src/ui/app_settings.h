@@ -19,6 +19,9 @@ constexpr int kDefaultAutoStep = 5;
 // Wide enough for the board view with the indicators right of the picture
 // and a scroll bar for the tall boards.
 constexpr int kBoardAreaWidth = 452;
+// The variables grid's columns until the user widens them: all five fit the
+// grid's default width beside its scroll bar.
+constexpr std::array<int, 5> kDefaultGridColumns{25, 22, 110, 96, 60};
 
 struct MainSettings {
     bool base_key_exists = false;
@@ -26,7 +29,7 @@ struct MainSettings {
     QRect geometry{60, 40, 1360, 800};
     int splitter = 540;   // the listing's width
     int variables = 330;  // the grid's width
-    std::array<int, 5> var_columns{32, 22, 110, 96, 60};
+    std::array<int, 5> var_columns = kDefaultGridColumns;
     QRect call_stack{100, 100, 300, 300};
     bool call_stack_visible = false;
 

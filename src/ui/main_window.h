@@ -208,7 +208,6 @@ private:
     bool started_ = false;
     bool syncing_tabs_ = false;
     std::string reset_signature_;
-    std::array<int, 5> var_columns_{10, 10, 60, 80, 10};
     QString skin_;
     // Values of windows not part of this one, carried from start-up to exit.
     QRect kept_call_stack_{100, 100, 300, 300};

@@ -15,6 +15,7 @@
 #include "ui/app_settings.h"
 #include "ui/run_timers.h"
 #include "ui/syntax_colouring.h"
+#include "ui/variables_grid.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -113,7 +114,7 @@ void MainWindow::restore_settings(const MainSettings& v)
     setGeometry(on_screen(v.geometry));
     listing_width_ = v.splitter;
     variables_width_ = v.variables;
-    var_columns_ = v.var_columns;
+    grid_->set_column_widths(v.var_columns);
     kept_call_stack_ = v.call_stack;
     kept_call_stack_visible_ = v.call_stack_visible;
     sim_.lines.RecentFiles[0] = v.file_name.toLocal8Bit().toStdString();
@@ -179,7 +180,7 @@ MainSettings MainWindow::collect_settings() const
     v.geometry = geometry();
     v.splitter = listing_width_;
     v.variables = variables_width_;
-    v.var_columns = var_columns_;
+    v.var_columns = grid_->column_widths();
     v.call_stack = kept_call_stack_;
     v.call_stack_visible = kept_call_stack_visible_;
     v.file_name = QString::fromLocal8Bit(sim_.lines.SketchFileName);

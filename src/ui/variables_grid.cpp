@@ -3,6 +3,7 @@
 #include "declarations/type_keywords.h"
 #include "declarations/variable_table.h"
 #include "engine/simulator.h"
+#include "ui/app_settings.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -19,7 +20,6 @@ namespace pinwright::ui {
 
 namespace {
 
-constexpr std::array<int, kGridColumns> kDefaultWidths = {34, 34, 120, 120, 90};
 constexpr std::array<int, kGridColumns> kMinimizedWidths = {20, 30, 100, 100, 50};
 constexpr int kHeaderRowHeight = 23;
 constexpr int kPixelsPerCharacter = 11;
@@ -81,8 +81,7 @@ VariablesGrid::VariablesGrid(Simulator& sim, QWidget* parent) : QTableWidget(par
     setShowGrid(true);
     setStyleSheet("QTableWidget { gridline-color: #d8dbe0; }");
     setItemDelegateForColumn(kValueColumn, new ValueEditDelegate(this));
-    set_column_widths(kDefaultWidths);
-    setColumnWidth(kNumberColumn, 25);
+    set_column_widths(kDefaultGridColumns);
 
     connect(this, &QTableWidget::cellClicked, this, &VariablesGrid::on_cell_clicked);
     connect(this, &QTableWidget::cellDoubleClicked, this, [this] { fit_columns_to_text(); });

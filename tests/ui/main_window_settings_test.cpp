@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -93,6 +94,8 @@ private Q_SLOTS:
             window.actions().tabs_on_top->trigger();
             window.actions().board_lights->trigger();
             window.setGeometry(40, 50, 1100, 700);
+            // The user widens the value column.
+            static_cast<QTableWidget*>(window.variables_area())->setColumnWidth(3, 150);
         }
         HeadlessHost host;
         Simulator sim(host);
@@ -111,6 +114,9 @@ private Q_SLOTS:
         QVERIFY(!sim.lights.BoardLights);
         QCOMPARE(window.geometry().size(), QSize(1100, 700));
         QCOMPARE(window.board_area()->width(), pinwright::ui::kBoardAreaWidth);
+        const auto* grid = static_cast<QTableWidget*>(window.variables_area());
+        QCOMPARE(grid->columnWidth(3), 150);
+        QCOMPARE(grid->columnWidth(2), pinwright::ui::kDefaultGridColumns[2]);
         QVERIFY(host.errors.empty());
     }
 
