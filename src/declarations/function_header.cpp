@@ -88,13 +88,17 @@ HeaderTest test_function_header(Simulator& sim, int tab, int index, const std::s
         return test;
     }
     const std::string& t = test.text;
-    if (has(t, '(') && !has(t, '=') && !has(t, ';') && !t.starts_with('#')) {
+    // A body on the header's line ("Vec add(Vec a, Vec b) { Vec r = ...; return r; }")
+    // is no part of the header.
+    const std::string_view head = std::string_view(t).substr(0, t.find('{'));
+    if (has(head, '(') && !has(head, '=') && !has(head, ';') && !t.starts_with('#')) {
         if (t.starts_with('(')) {
             test.end_scan = true;
             return test;
         }
         test.header = true;  // such as "ISR(TIMER0_COMPA_vect) {" or "Led::Led(int p) {"
         if (!has(t, ')')) append_next_line(sim, tab, test);
+        if (const auto brace = test.text.find('{'); brace != std::string::npos) test.text.erase(brace + 1);
     }
     return test;
 }
