@@ -229,4 +229,50 @@ std::int64_t builtin_defined(Simulator& sim, std::string_view text)
     return defined_value(sim, call);
 }
 
+// Program memory holds the sketch's own tables: a read gives the variable
+// the address names, pgm_read_byte(&table[i]) or pgm_read_word(table + 2),
+// cut to the bytes read.
+std::int64_t program_memory_read(Simulator& sim, std::string_view text, ProgramRead read)
+{
+    const ArgSplit call = split_call(text);
+    if (call.count != 1) throw EvaluationFailure("a program memory read needs one address");
+    const std::string address = trim(call.args[0]);
+    const std::string place = address.starts_with('&') ? address.substr(1) : "*(" + address + ")";
+    const std::int64_t value = evaluate_argument(sim, place);
+    ValueRegisters& reg = sim.registers;
+    switch (read) {
+    case ProgramRead::kByte:
+        reg.ResultType = kByteType;
+        return value & 0xFF;
+    case ProgramRead::kWord:
+        reg.ResultType = kUnsignedIntType;
+        return value & 0xFFFF;
+    case ProgramRead::kDoubleWord:
+        reg.ResultType = kUnsignedLongType;
+        return value & 0xFFFFFFFF;
+    case ProgramRead::kFloat:
+        if (reg.ResultType != kFloatType && reg.ResultType != kDoubleType) reg.FloatResult = static_cast<double>(value);
+        reg.ResultType = kFloatType;
+        return truncate_to_int(reg.FloatResult);
+    }
+    return value;
+}
+
+std::int64_t builtin_pgm_read_byte(Simulator& sim, std::string_view text)
+{
+    return program_memory_read(sim, text, ProgramRead::kByte);
+}
+std::int64_t builtin_pgm_read_word(Simulator& sim, std::string_view text)
+{
+    return program_memory_read(sim, text, ProgramRead::kWord);
+}
+std::int64_t builtin_pgm_read_dword(Simulator& sim, std::string_view text)
+{
+    return program_memory_read(sim, text, ProgramRead::kDoubleWord);
+}
+std::int64_t builtin_pgm_read_float(Simulator& sim, std::string_view text)
+{
+    return program_memory_read(sim, text, ProgramRead::kFloat);
+}
+
 }  // namespace pinwright

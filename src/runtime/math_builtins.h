@@ -123,6 +123,13 @@ std::int64_t builtin_sprintf(Simulator& sim, std::string_view text);
 std::int64_t builtin_dtostrf(Simulator& sim, std::string_view text);
 std::int64_t builtin_ltoa(Simulator& sim, std::string_view text);
 std::int64_t builtin_atoi(Simulator& sim, std::string_view text);
+// Reads of the sketch's tables in program memory (PROGMEM).
+enum class ProgramRead { kByte, kWord, kDoubleWord, kFloat };
+std::int64_t program_memory_read(Simulator& sim, std::string_view text, ProgramRead read);
+std::int64_t builtin_pgm_read_byte(Simulator& sim, std::string_view text);
+std::int64_t builtin_pgm_read_word(Simulator& sim, std::string_view text);
+std::int64_t builtin_pgm_read_dword(Simulator& sim, std::string_view text);
+std::int64_t builtin_pgm_read_float(Simulator& sim, std::string_view text);
 std::int64_t builtin_atol(Simulator& sim, std::string_view text);
 std::int64_t builtin_atof(Simulator& sim, std::string_view text);
 

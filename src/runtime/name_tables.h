@@ -251,7 +251,7 @@ inline constexpr std::array<BuiltinEntry, 101> ValueFunctions = {{
     {"tolower", builtin_c_tolower},
 }};
 
-inline constexpr std::array<BuiltinEntry, 49> OtherBuiltins = {{
+inline constexpr std::array<BuiltinEntry, 59> OtherBuiltins = {{
     {"FreqCounter::", builtin_FreqCounter, RequiredLibrary::FreqCounter, EntryForm::Word},
     {"adjustTime", builtin_adjustTime, RequiredLibrary::Time},
     {"IS_PIN_DIGITAL", builtin_IS_PIN_DIGITAL},
@@ -296,8 +296,19 @@ inline constexpr std::array<BuiltinEntry, 49> OtherBuiltins = {{
     {"__attribute__", builtin_minus_one},
     {"*", builtin_star_group, RequiredLibrary::None, EntryForm::Word},
     {"\\", builtin_continued_text, RequiredLibrary::None, EntryForm::Word},
-    {"pgm_read_byte", builtin_nothing},
-    {"pgm_read_word", builtin_nothing},
+    {"pgm_read_byte", builtin_pgm_read_byte},
+    {"pgm_read_word", builtin_pgm_read_word},
+    {"pgm_read_dword", builtin_pgm_read_dword},
+    {"pgm_read_float", builtin_pgm_read_float},
+    // The program-memory forms of the C string functions: the text is the sketch's own.
+    {"strcpy_P", builtin_strcpy},
+    {"strncpy_P", builtin_strncpy},
+    {"strcat_P", builtin_strcat},
+    {"strcmp_P", builtin_strcmp},
+    {"strncmp_P", builtin_strncmp},
+    {"strlen_P", builtin_strlen},
+    {"sprintf_P", builtin_sprintf},
+    {"snprintf_P", builtin_snprintf},
     {"readPort", builtin_readPort},
     {"FORCE_INLINE", builtin_nothing},
     {"_reset", builtin_reset},

@@ -215,8 +215,7 @@ TEST_F(Dispatch, OtherBuiltinsStopAtTheFirstNameWithoutACall)
 {
     const struct { const char* statement; std::int64_t value; } taken[] = {
         {"_SFR_IO8(0x25)", 1}, {"_SFR_MEM8 (0x80)", 1}, {"nop()", 0},          {"asm(\"nop\")", 0},
-        {"NOP()", 0},          {"__attribute__((packed))", -1}, {"*(p)", -1}, {"pgm_read_byte(&t[1])", 0},
-        {"pgm_read_word(&t[1])", 0},
+        {"NOP()", 0},          {"__attribute__((packed))", -1}, {"*(p)", -1},
     };
     for (const auto& t : taken) {
         result = 99;
@@ -273,8 +272,11 @@ TEST_F(Dispatch, EveryHandlerIsReachedByACallOfItsName)
             try {
                 EXPECT_EQ(scan(sim, statement, result), &entry) << statement;
             } catch (const std::exception& failure) {
-                // A handler may refuse its arguments by a failure naming itself.
-                EXPECT_NE(std::string(failure.what()).find(entry.name), std::string::npos) << statement;
+                // A handler may refuse its arguments by a failure naming itself; the
+                // program-memory forms (strcpy_P) share their function's handler and name.
+                std::string_view name = entry.name;
+                if (name.ends_with("_P")) name.remove_suffix(2);
+                EXPECT_NE(std::string(failure.what()).find(name), std::string::npos) << statement;
             }
         }
     };
