@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace pinwright {
@@ -106,6 +107,22 @@ std::int64_t based_literal(ValueRegisters& registers, std::string_view text, std
 {
     const IntegerSuffix suffix = integer_suffix(text);
     return found(registers, result_type_code(literal_type(value, false, suffix.is_unsigned, suffix.is_long)), value);
+}
+
+// "012" is octal, as in C: a leading 0 and more digits, all below 8. A
+// sign stays in front. Nothing for any other text.
+std::optional<std::int64_t> octal_value(std::string_view digits)
+{
+    const bool negative = digits.starts_with('-');
+    if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+    if (digits.size() < 2 || digits.front() != '0' || digits.size() > 22) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '7') return std::nullopt;
+        value = value * 8 + static_cast<std::uint64_t>(c - '0');
+    }
+    const auto magnitude = static_cast<std::int64_t>(value);
+    return negative ? -magnitude : magnitude;
 }
 
 // An out-of-range text is an underflow when it reads as a long double below 1.
@@ -249,8 +266,10 @@ std::int64_t getConstant(Simulator& sim, std::string_view text)
         return found(registers, kept->type, kept->value);
     }
     if (is_decimal(text) || is_suffixed_decimal(text)) {
-        // A decimal literal is an int when it fits one, else a long.
         const IntegerSuffix suffix = integer_suffix(text);
+        if (const auto octal = octal_value(suffix.digits))
+            return kept_number(sim, text, based_literal(registers, text, *octal));
+        // A decimal literal is an int when it fits one, else a long.
         const std::int64_t value = decimal_value(suffix.digits);
         found(registers, result_type_code(literal_type(value, true, suffix.is_unsigned, suffix.is_long)), value);
         return kept_number(sim, text, value);

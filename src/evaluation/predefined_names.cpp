@@ -5,15 +5,17 @@
 #include "evaluation/evaluator.h"
 #include "evaluation/first_char_index.h"
 #include "evaluation/literals.h"
+#include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
 
+#include <limits>
 #include <string>
 
 namespace pinwright {
 
 // Entries 25 and 29 repeat earlier names and are never reached; they stay so
 // that the table reads as the list it was written from.
-const std::array<PredefinedName, 52> PredefinedNames = {{
+const std::array<PredefinedName, 54> PredefinedNames = {{
     {"FALSE", 0, 0},
     {"TRUE", 1, 1},
     {"LOW", 0, 0},
@@ -66,6 +68,8 @@ const std::array<PredefinedName, 52> PredefinedNames = {{
     {"TOTAL_PINS", 54, 21},
     {"SIMULATING", 1, 1},
     {"LED_BUILTIN", 13, 13},  // the on-board LED: pin 13 on every board offered
+    {"NAN", 0, 0, true, std::numeric_limits<double>::quiet_NaN()},
+    {"INFINITY", 0, 0, true, std::numeric_limits<double>::infinity()},
 }};
 
 namespace {
@@ -103,8 +107,13 @@ std::int64_t table_value(Simulator& sim, const PredefinedName& entry)
     const std::int64_t value = sim.board.is_uno() ? entry.uno_value : entry.value;
     registers.ResultType = 18;
     registers.TextResult = entry.name == "NULL" ? std::string() : std::to_string(value);
-    if (entry.is_float) registers.FloatResult = entry.float_value;
     registers.ValueFound = 1;
+    if (entry.is_float) {
+        // PI and the others are floats wherever they stand, printed ones too.
+        registers.FloatResult = entry.float_value;
+        registers.ResultType = 6;
+        return truncate_to_int(entry.float_value);
+    }
     return value;
 }
 

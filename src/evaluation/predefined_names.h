@@ -18,7 +18,7 @@ struct PredefinedName {
     double float_value = 0.0;
 };
 
-extern const std::array<PredefinedName, 52> PredefinedNames;
+extern const std::array<PredefinedName, 54> PredefinedNames;
 
 enum class PortRegister { Pin, Ddr, Port };
 

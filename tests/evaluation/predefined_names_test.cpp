@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <cstdint>
 #include <string>
 
@@ -50,19 +53,28 @@ TEST(PredefinedValue, NamesGiveTheirValueAsADefineText) {
     }
 }
 
-TEST(PredefinedValue, FloatConstantsSetFloatResult) {
-    struct Case { const char* name; double value; };
+// The float constants are floats, as the board's headers define them: PI
+// prints as 3.14 and stores into an int as 3.
+TEST(PredefinedValue, FloatConstantsAreFloats) {
+    struct Case { const char* name; double value; std::int64_t whole; };
     const Case cases[] = {
-        {"PI", 3.141592653589793}, {"HALF_PI", 1.5707963267948966}, {"TWO_PI", 6.283185307179586},
-        {"DEG_TO_RAD", 0.017453292519943295}, {"RAD_TO_DEG", 57.29577951308232},
+        {"PI", 3.141592653589793, 3}, {"HALF_PI", 1.5707963267948966, 1}, {"TWO_PI", 6.283185307179586, 6},
+        {"DEG_TO_RAD", 0.017453292519943295, 0}, {"RAD_TO_DEG", 57.29577951308232, 57},
     };
     for (const Case& c : cases) {
         HeadlessHost host;
         Simulator sim(host);
-        EXPECT_EQ(predefined_value(sim, c.name), 1) << c.name;
+        EXPECT_EQ(predefined_value(sim, c.name), c.whole) << c.name;
         EXPECT_DOUBLE_EQ(sim.registers.FloatResult, c.value) << c.name;
-        EXPECT_EQ(sim.registers.ResultType, 18) << c.name;
+        EXPECT_EQ(sim.registers.ResultType, 6) << c.name;
     }
+    HeadlessHost host;
+    Simulator sim(host);
+    predefined_value(sim, "NAN");
+    EXPECT_TRUE(std::isnan(sim.registers.FloatResult));
+    EXPECT_EQ(sim.registers.ResultType, 6);
+    predefined_value(sim, "INFINITY");
+    EXPECT_EQ(sim.registers.FloatResult, std::numeric_limits<double>::infinity());
 }
 
 TEST(PredefinedValue, NullEmptiesTheText) {
