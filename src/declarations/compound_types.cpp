@@ -262,6 +262,8 @@ void declare_members(Simulator& sim, const std::string& variable, const std::vec
         return;
     }
     const int flags = sim.registers.DeclFlags;
+    const bool members_before = sim.declarations.MembersDeclaring;
+    sim.declarations.MembersDeclaring = true;
     for (std::size_t k = 0; k < members.size(); ++k) {
         const MemberDeclaration& member = members[k];
         const Split own = find_outside("=", member.declarator);
@@ -277,6 +279,7 @@ void declare_members(Simulator& sim, const std::string& variable, const std::vec
         else
             dispatch_line(sim, text);
     }
+    sim.declarations.MembersDeclaring = members_before;
     sim.registers.DeclFlags = 0;
 }
 

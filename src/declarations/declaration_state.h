@@ -55,6 +55,9 @@ struct DeclarationState {
     // Set while an array's element entries are created, so each element
     // declarator is taken as a plain name; every line dispatch clears it.
     int ArrayDeclaring = 0;
+    // Set while a structure's member declarations are dispatched: each is a
+    // whole text, and an array member takes in no lines after the current one.
+    bool MembersDeclaring = false;
     // The class instance whose member declarations are being dispatched;
     // their entries are named "instance.member". Empty otherwise.
     std::string ClassPrefix;

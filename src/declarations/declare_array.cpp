@@ -102,7 +102,8 @@ void declare_array(Simulator& sim, std::string_view declarator, int row)
     const ArrayShape shape = read_shape(sim, declarator_part);
     sim.declarations.ArrayDeclaring = 1;
 
-    text = pool_literals(sim, join_statement(sim, text));
+    if (!sim.declarations.MembersDeclaring) text = join_statement(sim, text);
+    text = pool_literals(sim, text);
     if (sim.blocks.BlockLevel > 0)
         sim.registers.DeclFlags =
             (sim.registers.DeclFlags & ~static_cast<int>(kFlagLevelMask)) | current_level_bits(sim);

@@ -4,6 +4,7 @@
 
 #include "runtime/eeprom_object.h"
 
+#include "declarations/compound_types.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
@@ -119,9 +120,18 @@ std::vector<Place> places_of(Simulator& sim, const std::string& text)
     if (!places.empty()) return places;
     const std::int64_t value = find_var(sim, text);
     // A define is no variable: its number is evaluated as a literal.
-    if (sim.registers.ValueFound != 0 && sim.registers.ResultType != kDefineType)
+    if (sim.registers.ValueFound != 0 && sim.registers.ResultType != kDefineType) {
         places.push_back(place_found(sim, text, value));
-    // Structures lay out their members here once the declarations keep them.
+        return places;
+    }
+    // A structure: its members in declaration order, packed as the board packs them.
+    if (const std::string type = struct_type_of(sim, text); !type.empty())
+        for (const std::string& leaf : member_leaves(sim, type)) {
+            const std::string member = text + leaf;
+            const std::int64_t member_value = find_var(sim, member);
+            if (sim.registers.ValueFound == 0) return {};
+            places.push_back(place_found(sim, member, member_value));
+        }
     return places;
 }
 
