@@ -6,6 +6,7 @@
 
 #include "declarations/variable_index.h"
 #include "engine/block_records.h"
+#include "evaluation/expression_cache.h"
 
 #include <array>
 #include <cstdint>
@@ -43,6 +44,13 @@ struct WriteBack {
     RowHit target;  // the caller's variable (or element)
 };
 
+// What a function's header declares, which depends on the header's text
+// alone: kept per text, so that a function called again is not read again.
+struct DeclaredHeader {
+    std::vector<std::string> params;  // "int a", "char *s", "int b = 5" ...
+    int return_type = 0;              // type code of the declared result; 0 for void or unknown
+};
+
 struct CallRecords {
     CallRecords() { clear(); }
 
@@ -64,6 +72,7 @@ struct CallRecords {
     bool ReturningValue = false;   // a return with a value is closing the function
     std::string FunctionBoxText;   // the toolbar's function box
     std::string CompletedLine;     // the caller's line as last completed with returned values
+    TextMemo<DeclaredHeader> declared_headers;  // by the header's text
 
     void clear();
 };
@@ -86,6 +95,7 @@ inline void CallRecords::clear()
     ReturningValue = false;
     FunctionBoxText.clear();
     CompletedLine.clear();
+    declared_headers.clear();
 }
 
 }  // namespace pinwright

@@ -336,11 +336,15 @@ FunctionHeader read_header(Simulator& sim, const Subroutine& function)
         header.text += " " + header_line(sim, function.tab, function.line + 1);
         header.extra_lines = 1;
     }
-    const ArgSplit split = split_args(header.text, "(", ")");
-    header.params = split.args;
-    if (header.params.size() == 1 && (trim(header.params[0]) == "void" || trim(header.params[0]).empty()))
-        header.params.clear();
-    header.return_type = return_type_of(split.head);
+    DeclaredHeader parts = sim.calls.declared_headers.recall(header.text, [](std::string_view text) {
+        const ArgSplit split = split_args(text, "(", ")");
+        DeclaredHeader read{split.args, return_type_of(split.head)};
+        if (read.params.size() == 1 && (trim(read.params[0]) == "void" || trim(read.params[0]).empty()))
+            read.params.clear();
+        return read;
+    });
+    header.params = std::move(parts.params);
+    header.return_type = parts.return_type;
     return header;
 }
 

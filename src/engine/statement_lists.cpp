@@ -10,6 +10,7 @@
 #include "engine/call_function.h"
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "source/comment_stripper.h"
 #include "source/string_pool.h"
 
@@ -97,9 +98,9 @@ struct FirstAndRest {
 FirstAndRest split_first(std::string_view text)
 {
     const std::size_t length = first_statement_length(text);
-    std::string first = trim(text.substr(0, length));
-    if (first.ends_with(';')) first = trim(std::string_view(first).substr(0, first.size() - 1));
-    return {std::move(first), trim(text.substr(length))};
+    std::string_view first = trim_view(text.substr(0, length));
+    if (first.ends_with(';')) first = trim_view(first.substr(0, first.size() - 1));
+    return {std::string(first), trim(text.substr(length))};
 }
 
 // Runs `current` and then the statements of `rest`; the value is the first

@@ -4,10 +4,12 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "source/comment_stripper.h"
 #include "source/string_pool.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace pinwright {
@@ -56,7 +58,7 @@ int statement_end(std::string_view line, int start, int comment)
     return 0;
 }
 
-bool looks_unfinished(const std::string& line, const std::string& pooled)
+bool looks_unfinished(std::string_view line, std::string_view pooled)
 {
     static constexpr std::string_view kEnders[] = {"{", "}", ";", "(", ")", "#", "else"};
     bool any = false;
@@ -127,6 +129,77 @@ struct LineWork {
 };
 
 std::int64_t split_line(Simulator& sim, std::string_view raw_line, int depth);
+
+// The text with each literal cut down to one letter, as pooling leaves it
+// for the brackets and ";" that a scan counts.
+std::string without_literals(std::string_view text)
+{
+    std::string bare;
+    char quote = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool open = quote != 0;
+        if (!skip_literal_char(text, i, quote)) bare += text[i];
+        else if (!open) bare += 'z';
+    }
+    return bare;
+}
+
+// The shape of a line read whole, with nothing carried over and outside a
+// block comment. A line with a comment marker or an unclosed literal is
+// Other; the code of any other line is the line trimmed, as comment
+// stripping leaves it.
+LineShape line_shape(Simulator& sim, std::string_view line)
+{
+    return sim.splitter.line_shapes.recall(line, [](std::string_view text) {
+        LineShape shape;
+        const std::string_view code = trim_view(text);
+        if (has_comment_marker(text) || open_literal_quote(code) != 0) return shape;
+        shape.code_at = static_cast<std::uint32_t>(code.data() - text.data());
+        shape.code_length = static_cast<std::uint32_t>(code.size());
+        const std::string bare = without_literals(code);
+        const auto first = bare.find(';');
+        if (code == "{" || code == "}") shape.kind = LineKind::Brace;
+        else if (looks_unfinished(text, bare)) shape.kind = LineKind::Other;
+        else if (first != npos && first + 1 == bare.size()) shape.kind = LineKind::Statement;
+        else if (statement_end(text, 0, 0) == 0) shape.kind = LineKind::Unended;
+        return shape;
+    });
+}
+
+// A line met again goes on as the long way would take it, without being
+// looked over; none when the line needs the long way.
+std::optional<std::int64_t> run_known_line(Simulator& sim, std::string_view line, int level)
+{
+    auto& state = sim.splitter;
+    if (!state.PendingText.empty() || sim.InBlockComment) return std::nullopt;
+    const LineShape shape = line_shape(sim, line);
+    const std::string_view code = line.substr(shape.code_at, shape.code_length);
+    switch (shape.kind) {
+    case LineKind::Brace:
+        state.SavedPending[level].clear();
+        clear_columns(state, level);
+        execute_pooled(sim, code);
+        finish_columns(state, level);
+        return sim.lines.CurrentLine;
+    case LineKind::Statement:
+    case LineKind::Unended: {
+        // A column inside the line: the statement starts there, not at the line's start.
+        if (state.StatementColumn[level] != 0) return std::nullopt;
+        state.SavedPending[level].clear();
+        if (shape.kind == LineKind::Statement) {
+            clear_columns(state, level);
+            execute_pooled(sim, code);
+            return sim.lines.CurrentLine;
+        }
+        const std::int64_t result = execute_pooled(sim, code);
+        finish_columns(state, level);
+        return result;
+    }
+    case LineKind::Other:
+        break;
+    }
+    return std::nullopt;
+}
 
 // Pieces of a raw line lose their comments; pieces of a pre-cleaned line must
 // not pass the stripper again, as the block-comment state has moved on.
@@ -299,6 +372,7 @@ std::int64_t split_line(Simulator& sim, std::string_view raw_line, int depth)
         report_error(sim, "Sketch Error - too many statements on one line");
         return -1;
     }
+    if (const auto result = run_known_line(sim, raw_line, level)) return *result;
     LineWork work;
     work.shown = std::string(raw_line);
     work.level = level;
@@ -382,6 +456,7 @@ void SplitterState::clear()
     DoWhileLine.fill(-1);
     SkipRest = false;
     ColumnPlaced = false;
+    line_shapes.clear();
 }
 
 std::int64_t execute_line(Simulator& sim, std::string_view raw_line)

@@ -2,6 +2,8 @@
 // Cuts the next statement off the current line (joining statements spread over
 // several lines) and hands it to the executor, one statement per step.
 
+#include "evaluation/expression_cache.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,21 @@ class Simulator;
 
 constexpr int kBlockLevels = 1001;  // levels 0..1000
 
+// What a line read whole is, which depends on its text alone: kept per text,
+// so that a line met again is not looked over again.
+enum class LineKind : std::uint8_t {
+    Brace,      // a lone "{" or "}"
+    Statement,  // one statement ending in the line's only ";"
+    Unended,    // no ";" ends a statement on it ("for (...) {", "} else {"): run whole
+    Other,      // anything else: cut into statements the long way
+};
+
+struct LineShape {
+    LineKind kind = LineKind::Other;
+    std::uint32_t code_at = 0;      // the line's code, trimmed, as an offset and length
+    std::uint32_t code_length = 0;
+};
+
 struct SplitterState {
     SplitterState();
     std::string PendingText;
@@ -25,6 +42,7 @@ struct SplitterState {
     // A brace handler placed the next statement's column itself (the text
     // after the "{" of loop()'s header): the statement's end leaves it.
     bool ColumnPlaced = false;
+    TextMemo<LineShape> line_shapes;  // by the line's text
 
     void clear();  // as at a reset
 };

@@ -137,6 +137,37 @@ TEST(CallSketch, HeadersOverTwoLinesAndBodiesBracedBelow)
     EXPECT_EQ(run.value("lit"), 1);
 }
 
+// Lines and headers met again are not read again, but what their names mean
+// is: one simulator loads sketches whose lines read the same while g is
+// another function each time (the same header text once on two lines), a
+// macro, or a header of another type.
+TEST(CallSketch, SameTextsAfterAReloadFollowTheNewSketch)
+{
+    struct Case {
+        std::vector<std::string> definition;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {{"int g(int v, int k = 3) {", "  return v * k;", "}"}, 6 + 0 + 3 + 6},
+        {{"int g(int v,", "      int k = 3) {", "  return v + k;", "}"}, 5 + 3 + 4 + 5},
+        {{"#define g(v) ((v) * 10)"}, 20 + 0 + 10 + 20},
+        {{"long g(long v) {", "  return v * v;", "}"}, 4 + 0 + 1 + 4},
+        {{"int g(int v, int k = 3) {", "  return v * k;", "}"}, 6 + 0 + 3 + 6},
+    };
+    SketchRunner run;
+    for (const Case& c : cases) {
+        std::vector<std::string> lines{"int r = 0;"};
+        lines.insert(lines.end(), c.definition.begin(), c.definition.end());
+        for (const char* line : {"void setup() {", "  r = g(2);", "  for (int i = 0; i < 3; i++) {",
+                                 "    r = r + g(i);", "  }", "}", "void loop() {", "}"})
+            lines.emplace_back(line);
+        run.load(lines);
+        run.run_setup();
+        EXPECT_EQ(run.first_error(), "") << c.definition.front();
+        EXPECT_EQ(run.value("r"), c.expected) << c.definition.front();
+    }
+}
+
 TEST(CallSketch, ReturnsFromInsideLoopsAndFromLoopItself)
 {
     SketchRunner run;

@@ -206,6 +206,28 @@ TEST_F(Splitter, BracesAloneAreExecutedAsBlockMarks)
     EXPECT_EQ(sim.lines.CurrentLine, 2);
 }
 
+// A line met again is handed on as it was the first time only where nothing
+// else decides: text carried from the line above, a block comment or a
+// column inside the line still take their part.
+TEST_F(Splitter, LineMetAgainMeetsTheStateOfItsStep)
+{
+    load({"x + 1;", "y = 2 *", "x + 1;", "/*", "x + 1;", "*/", "x + 1;", "for (i = 0; i < 2; i++) {", "}"});
+    for (int i = 0; i < 9; ++i) step();
+    // Inside the comment the line hands on nothing of its own.
+    EXPECT_EQ(executed, (std::vector<std::string>{"x + 1;", "y = 2 * x + 1;", "", "x + 1;",
+                                                  "for (i = 0; i < 2; i++) {", "}"}));
+
+    // A brace handler placed the column after the "{": the statement starts there.
+    load({"{ t = 5;"});
+    step();
+    load({"{ t = 5;"});
+    sim.splitter.StatementColumn[sim.blocks.BlockLevel] = 3;
+    step();
+    ASSERT_EQ(executed.size(), 8u);
+    EXPECT_EQ(executed[6], "{ t = 5;");
+    EXPECT_EQ(executed[7], "t = 5");
+}
+
 TEST_F(Splitter, CommentedOutLinesExecuteNothing)
 {
     load({"/* x = 1;", "y = 2; */", "z = 3;"});
