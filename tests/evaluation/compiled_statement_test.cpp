@@ -76,7 +76,8 @@ struct Side {
         sim.executor.ExecCount = calls_before;
         sim.pool.clear_counts();
         sim.run.Running = true;
-        sim.registers = ValueRegisters{};
+        // The registers go on from the statement before, as in a run: both
+        // sides left them the same.
         return execute_pooled(sim, text);
     }
 };
@@ -115,6 +116,11 @@ void expect_same(Side& text_path, Side& compiled, const std::string& text, const
     EXPECT_EQ(have.Declined, want.Declined);
     EXPECT_EQ(have.CastType, want.CastType);
     EXPECT_EQ(have.PointerText, want.PointerText);
+    EXPECT_EQ(have.TextResult, want.TextResult);
+    EXPECT_EQ(have.StringResultFlag, want.StringResultFlag);
+    EXPECT_EQ(compiled.sim.executor.StatementAborted, text_path.sim.executor.StatementAborted);
+    EXPECT_EQ(compiled.sim.store.LastChangedRow, text_path.sim.store.LastChangedRow);
+    EXPECT_EQ(compiled.sim.store.LastChangedIndex, text_path.sim.store.LastChangedIndex);
     EXPECT_EQ(compiled.sim.executor.ExecCount, text_path.sim.executor.ExecCount);
     EXPECT_EQ(messages(compiled.host), messages(text_path.host));
     EXPECT_EQ(compiled.sim.run.Running, text_path.sim.run.Running);
@@ -203,6 +209,10 @@ TEST(CompiledStatementTest, RandomStatementsMatchTheTextPath)
         for (const VariableSpec& spec : variable_specs())
             values.push_back(spec.values[std::uniform_int_distribution<std::size_t>(0, spec.values.size() - 1)(
                 values_random)]);
+        // Now and then from fresh registers, so that a kind left behind (a
+        // cast named, a define read) does not decide every case after it.
+        if (round % 8 == 0)
+            for (Side* side : {&text_path, &compiled}) side->sim.registers = ValueRegisters{};
         expect_same(text_path, compiled, text, values);
         if (::testing::Test::HasFailure()) break;  // the first difference tells enough
         if (compile_statement(text)) {
