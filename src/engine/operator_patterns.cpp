@@ -125,9 +125,6 @@ const std::array<OperatorPattern, kOperatorPatternCount> OperatorPatterns = {{
     {"fmod", remainder_call},
 }};
 
-namespace {
-
-// The patterns a statement holds, in table order: a pure function of its text.
 PatternPlan plan_patterns(std::string_view statement)
 {
     PatternPlan plan;
@@ -153,8 +150,6 @@ PatternPlan plan_patterns(std::string_view statement)
     }
     return plan;
 }
-
-}  // namespace
 
 std::int64_t apply_operator_patterns(Simulator& sim, std::string_view statement)
 {

@@ -24,6 +24,10 @@ struct OperatorPattern {
 constexpr int kOperatorPatternCount = 42;
 extern const std::array<OperatorPattern, kOperatorPatternCount> OperatorPatterns;
 
+struct PatternPlan;
+// The patterns a statement holds, in table order: a pure function of its text.
+PatternPlan plan_patterns(std::string_view statement);
+
 // Offers the statement to the patterns in order; Declined stays 1 when none took it.
 std::int64_t apply_operator_patterns(Simulator& sim, std::string_view statement);
 

@@ -15,6 +15,7 @@
 #include "engine/run_state.h"
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
+#include "evaluation/compiled_statement.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/literals.h"
 #include "evaluation/operators.h"
@@ -317,6 +318,7 @@ std::int64_t execute_statement(Simulator& sim, std::string_view statement)
         execute_pooled(sim, statement.substr(1));
         return -1;
     }
+    if (const auto compiled = run_compiled_statement(sim, statement)) return *compiled;
     std::string s = trim(statement);
     ExecutorState& state = sim.executor;
     if (++state.ExecCount > kMaxExecPerStep) {

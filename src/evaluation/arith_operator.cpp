@@ -292,11 +292,13 @@ std::optional<std::int64_t> pointer_arithmetic(Simulator& sim, const Pieces& p, 
     return value;
 }
 
+}  // namespace
+
 // The value of two operands once both are read.
-std::int64_t apply_operator(Simulator& sim, const Pieces& p, const Operand& l, const Operand& r,
-                            std::string_view text, bool unary)
+std::int64_t combine_operands(Simulator& sim, std::string_view op, std::string_view left, const Operand& l,
+                              const Operand& r, std::string_view text, bool unary)
 {
-    const std::string_view op = p.op;
+    const Pieces p{left, {}, op};
     if (!unary)
         if (const auto moved = pointer_arithmetic(sim, p, l, r)) return *moved;
     if (!unary && l.type == 7 && (op == "+" || op == "+=")) return string_mode(sim, p, l, r);
@@ -304,12 +306,7 @@ std::int64_t apply_operator(Simulator& sim, const Pieces& p, const Operand& l, c
     return integer_mode(sim, p, l, r, text);
 }
 
-// One operand of a chain "t1 op t2 op ... tn" and the operator before it.
-struct ChainLink {
-    std::string_view operand;
-    std::string_view op;  // empty for the first operand
-    std::size_t end;      // where the chain up to this operand ends in the text
-};
+namespace {
 
 bool chain_operator(std::string_view op)
 {
@@ -373,7 +370,10 @@ bool chain_applies(const Simulator& sim, const std::vector<ChainLink>& links)
 // read from left to right, each step combining the chain so far with the
 // next operand. A step that fails is reported as the executor reports it,
 // with its own text, and counts 0.
-Operand evaluate_chain(Simulator& sim, std::string_view text, const std::vector<ChainLink>& links)
+}  // namespace
+
+Operand evaluate_chain(Simulator& sim, std::string_view text, const std::vector<ChainLink>& links,
+                       const ChainReader& read)
 {
     ValueRegisters& reg = sim.registers;
     const double float_before = reg.FloatResult;
@@ -388,11 +388,11 @@ Operand evaluate_chain(Simulator& sim, std::string_view text, const std::vector<
         const std::string_view step = trim_view(text.substr(0, links[k].end));
         try {
             value = -1;
-            if (k == 1) left = evaluate_operand(sim, links[0].operand);
+            if (k == 1) left = read(0);
             if (sim.blocks.BlockLevel != level) break;  // a sketch function runs first
-            const Operand right = evaluate_operand(sim, links[k].operand);
+            const Operand right = read(k);
             if (sim.blocks.BlockLevel != level) break;
-            value = apply_operator(sim, Pieces{{}, {}, links[k].op}, left, right, step, false);
+            value = combine_operands(sim, links[k].op, {}, left, right, step, false);
         } catch (const std::exception&) {
             report_error(sim, "Cannot Evaluate " + std::string(step));
             stop_running(sim);
@@ -406,6 +406,13 @@ Operand evaluate_chain(Simulator& sim, std::string_view text, const std::vector<
     reg.Declined = 0;
     return operand_from_registers(sim, value, float_before);
 }
+
+std::vector<ChainLink> operator_chain(std::string_view text, std::string_view op)
+{
+    return chain_links(text, op, occurrences(op, text));
+}
+
+namespace {
 
 std::int64_t combine(Simulator& sim, Pieces p, std::string_view text, const std::vector<ChainLink>& chain)
 {
@@ -423,16 +430,19 @@ std::int64_t combine(Simulator& sim, Pieces p, std::string_view text, const std:
         const std::string place = element_name(sim, p.left);
         p.left = place;
         l = evaluate_operand(sim, p.left);
-        return apply_operator(sim, p, l, r, text, unary);
+        return combine_operands(sim, p.op, p.left, l, r, text, unary);
     }
     // An operand that enters a sketch function ends the evaluation: the
     // line runs again with the function's value in place of the call.
     const int level = sim.blocks.BlockLevel;
-    if (!unary) l = chain.empty() ? evaluate_operand(sim, p.left) : evaluate_chain(sim, text, chain);
+    if (!unary)
+        l = chain.empty() ? evaluate_operand(sim, p.left)
+                          : evaluate_chain(sim, text, chain,
+                                           [&](std::size_t k) { return evaluate_operand(sim, chain[k].operand); });
     if (sim.blocks.BlockLevel != level) return -1;
     r = evaluate_operand(sim, p.right);
     if (sim.blocks.BlockLevel != level) return -1;
-    return apply_operator(sim, p, l, r, text, unary);
+    return combine_operands(sim, p.op, p.left, l, r, text, unary);
 }
 
 // &name is the name itself, held as a text: that is what a pointer stores.
@@ -511,9 +521,6 @@ std::string operand_text(const Operand& op)
     return std::to_string(op.value);
 }
 
-namespace {
-
-// Where the operator splits the text: a pure function of the text.
 OperatorSplit plan_split(std::string_view text, std::string_view op)
 {
     OperatorSplit plan;
@@ -536,6 +543,8 @@ OperatorSplit plan_split(std::string_view text, std::string_view op)
     plan.chain = op != "?" && !chain_links(text, op, found).empty();
     return plan;
 }
+
+namespace {
 
 OperatorSplit split_of(Simulator& sim, std::string_view text, std::string_view op)
 {
@@ -576,7 +585,7 @@ std::int64_t arith_operator(Simulator& sim, std::string_view statement, std::str
         if (p.left.empty() && p.op == "*" && text.find(' ') != std::string::npos) return decline(sim);
         std::vector<ChainLink> chain;
         if (split.chain) {
-            chain = chain_links(text, op, occurrences(op, text));
+            chain = operator_chain(text, op);
             if (!chain_applies(sim, chain)) chain.clear();
         }
         result = (p.left.empty() && p.op == "&") ? address_of(sim, p.right) : combine(sim, p, text, chain);

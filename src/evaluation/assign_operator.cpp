@@ -53,7 +53,8 @@ bool assign_whole(Simulator& sim, std::string_view target, std::string_view sour
     return copy_struct(sim, element_name(sim, target), element_name(sim, source));
 }
 
-// Where the "=" splits a statement: a pure function of its text.
+}  // namespace
+
 AssignmentSplit plan_assignment(std::string_view statement)
 {
     AssignmentSplit plan;
@@ -72,8 +73,6 @@ AssignmentSplit plan_assignment(std::string_view statement)
     return plan;
 }
 
-}  // namespace
-
 std::int64_t assign_operator(Simulator& sim, std::string_view statement)
 {
     const AssignmentSplit plan = sim.expression_cache.assignments.recall(statement, plan_assignment);
@@ -86,7 +85,11 @@ std::int64_t assign_operator(Simulator& sim, std::string_view statement)
     sim.registers.Declined = 0;
     // The expression called a sketch function: the store happens when the call returns.
     if (sim.blocks.BlockLevel != level) return -1;
+    return store_assigned(sim, target, value);
+}
 
+std::int64_t store_assigned(Simulator& sim, const std::string& target, std::int64_t value, const RowHit* found)
+{
     switch (sim.registers.ResultType) {
     case kStringRow: {
         // A char pointer is stored as the element it points at.
@@ -102,7 +105,10 @@ std::int64_t assign_operator(Simulator& sim, std::string_view statement)
         store_float(sim, target, sim.registers.FloatResult);
         return -1;
     default:
-        store_reference(sim, target, value);
+        if (found)
+            store_found_variable(sim, *found, target, value);
+        else
+            store_reference(sim, target, value);
         return value;
     }
 }

@@ -43,7 +43,6 @@ std::partial_ordering integer_order(const Operand& l, const Operand& r)
 
 std::int64_t compare_operator(Simulator& sim, std::string_view statement, std::string_view op)
 {
-    ValueRegisters& reg = sim.registers;
     const std::string_view whole = cut_at_semicolon(statement);
     // The first top-level occurrence splits the text.
     const std::size_t at = outside_index(op, whole, 0, needs_bracket_scan(whole));
@@ -51,7 +50,13 @@ std::int64_t compare_operator(Simulator& sim, std::string_view statement, std::s
     if (whole.substr(0, at).find_first_of("\"'") != std::string_view::npos) return decline(sim);
 
     const Operand l = evaluate_operand(sim, whole.substr(0, at));
-    Operand r = evaluate_operand(sim, whole.substr(at + op.size()));
+    const Operand r = evaluate_operand(sim, whole.substr(at + op.size()));
+    return compare_operands(sim, op, l, r);
+}
+
+std::int64_t compare_operands(Simulator& sim, std::string_view op, const Operand& l, Operand r)
+{
+    ValueRegisters& reg = sim.registers;
     bool result = false;
     if (l.type == 7 && !l.floating) {
         // As the board holds them: the bytes, escapes resolved.

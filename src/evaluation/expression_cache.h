@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -114,6 +115,8 @@ struct CallShape {
     int count = 0;
 };
 
+struct CompiledStatement;
+
 struct ExpressionCache {
     TextMemo<PatternPlan> patterns;
     TextMemo<OperatorSplits> splits;
@@ -121,6 +124,10 @@ struct ExpressionCache {
     TextMemo<StatementShape> statements;
     TextMemo<LiteralValue> literals;
     TextMemo<CallShape> calls;
+    // A statement's compiled form; none for a text outside the compiled subset.
+    TextMemo<std::shared_ptr<const CompiledStatement>> compiled;
+    // Off only in tests that hold the compiled statements against the text path.
+    bool compiled_enabled = true;
 
     void clear()
     {
@@ -130,6 +137,7 @@ struct ExpressionCache {
         statements.clear();
         literals.clear();
         calls.clear();
+        compiled.clear();
     }
 };
 

@@ -160,17 +160,25 @@ bool names_a_variable(Simulator& sim, const std::string& text)
     return row_search(sim, text).found();
 }
 
+// The entry's value and kind, as every found entry gives them first.
+std::int64_t read_entry(Simulator& sim, RowHit hit)
+{
+    ValueRegisters& reg = sim.registers;
+    const VariableEntry& entry = sim.variables.entry(hit.row, hit.index);
+    reg.ValueFound = 1;
+    reg.ValueFlags = static_cast<int>(entry.Flags);
+    reg.ResultType = entry_value_type(hit.row, entry.Flags);
+    if (hit.row == kFloatRow) reg.FloatResult = entry.Float;
+    return entry.Value;
+}
+
 bool read_table_entry(Simulator& sim, const std::string& name, bool dereference, std::int64_t& value)
 {
     const RowHit hit = row_search(sim, name);
     if (!hit.found()) return false;
     ValueRegisters& reg = sim.registers;
     const VariableEntry& entry = sim.variables.entry(hit.row, hit.index);
-    value = entry.Value;
-    reg.ValueFound = 1;
-    reg.ValueFlags = static_cast<int>(entry.Flags);
-    reg.ResultType = entry_value_type(hit.row, entry.Flags);
-    if (hit.row == kFloatRow) reg.FloatResult = entry.Float;
+    value = read_entry(sim, hit);
     if (hit.row == kStringRow) {
         reg.TextResult = entry.Text;
         if (!dereference)
@@ -302,6 +310,15 @@ std::string char_array_text(const Simulator& sim, const std::string& name, int s
         text += static_cast<char>(code);
     }
     return escaped_text(text);
+}
+
+std::int64_t read_found_variable(Simulator& sim, RowHit hit)
+{
+    ValueRegisters& reg = sim.registers;
+    reg.ValueFound = 0;
+    reg.ValueFlags = 0;
+    reg.PointerText.clear();
+    return read_entry(sim, hit);
 }
 
 std::int64_t find_var(Simulator& sim, std::string_view name)

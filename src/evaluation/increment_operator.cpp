@@ -44,7 +44,6 @@ std::int64_t step_pointer(Simulator& sim, const std::string& variable, bool pref
 
 std::int64_t step_variable(Simulator& sim, std::string_view statement, std::string_view op, int step)
 {
-    ValueRegisters& reg = sim.registers;
     const std::string_view text = cut_at_semicolon(statement);
     // Outside brackets: in "arr[i++]--" the "++" belongs to the index.
     const std::size_t at = outside_index(op, text, 0, needs_bracket_scan(text));
@@ -58,8 +57,16 @@ std::int64_t step_variable(Simulator& sim, std::string_view statement, std::stri
     // "a && n++": the operand is n++, for the pattern that binds more loosely.
     if (!is_name(prefix ? after : before)) return decline(sim);
     // "arr[j--]++": the index runs once, for both the read and the store.
-    const std::string variable = element_name(sim, prefix ? after : before);
-    const RowHit hit = row_search(sim, variable);
+    return step_named(sim, element_name(sim, prefix ? after : before), op, prefix, step);
+}
+
+}  // namespace
+
+std::int64_t step_named(Simulator& sim, const std::string& variable, std::string_view op, bool prefix, int step,
+                        const RowHit* found)
+{
+    ValueRegisters& reg = sim.registers;
+    const RowHit hit = found ? *found : row_search(sim, variable);
     if (hit.row == kStringRow) return step_pointer(sim, variable, prefix, step);
     if (!hit.found() && row_search(sim, variable + "[0]").found()) {
         // An array given to a pointer parameter is a copy here, which cannot move.
@@ -67,14 +74,20 @@ std::int64_t step_variable(Simulator& sim, std::string_view statement, std::stri
         return 0;
     }
 
-    const std::int64_t old_value = find_var(sim, variable);
+    const auto store = [&](std::int64_t value) {
+        if (found)
+            store_found_variable(sim, *found, variable, value);
+        else
+            store_reference(sim, variable, value);
+    };
+    const std::int64_t old_value = found ? read_found_variable(sim, *found) : find_var(sim, variable);
     const int type = reg.ResultType;
     std::int64_t result = 0;
     if (is_float_type(type)) {
         const double old_real = reg.FloatResult;
         const double new_real = old_real + step;
         reg.FloatResult = new_real;
-        store_reference(sim, variable, truncate_to_int(new_real));
+        store(truncate_to_int(new_real));
         reg.FloatResult = prefix ? new_real : old_real;
         result = truncate_to_int(reg.FloatResult);
     } else {
@@ -83,15 +96,13 @@ std::int64_t step_variable(Simulator& sim, std::string_view statement, std::stri
         const std::int64_t new_value =
             static_cast<std::int64_t>(static_cast<std::uint64_t>(old_value) + static_cast<std::uint64_t>(step));
         reg.ResultType = result_type_code(operand_type(old_value, type));
-        store_reference(sim, variable, new_value);
+        store(new_value);
         result = prefix ? wrap_to_type(new_value, type) : old_value;
     }
     reg.ResultType = type;
     reg.Declined = 0;
     return result;
 }
-
-}  // namespace
 
 std::int64_t increment_operator(Simulator& sim, std::string_view statement)
 {

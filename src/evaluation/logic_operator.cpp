@@ -36,18 +36,30 @@ std::int64_t logic_operator(Simulator& sim, std::string_view statement, std::str
     reg.Declined = 0;
     if (sim.blocks.BlockLevel != level) return -1;
     reg.ValueFlags = 32;
-
-    const bool is_and = op == "&&" || op == " and ";
-    const bool is_or = op == "||" || op == " or ";
-    // Both settle on the left value alone when it decides, as in C++.
-    if ((is_and && !truth(l)) || (is_or && truth(l))) {
-        reg.ResultType = 4;
-        return is_or ? 1 : 0;
-    }
+    if (const auto settled = logic_settled(sim, op, l)) return *settled;
     const Operand r = evaluate_operand(sim, right);
     reg.Declined = 0;
     if (sim.blocks.BlockLevel != level) return -1;
+    return combine_logic(sim, op, l, r);
+}
 
+// Both settle on the left value alone when it decides, as in C++.
+std::optional<std::int64_t> logic_settled(Simulator& sim, std::string_view op, const Operand& l)
+{
+    const bool is_and = op == "&&" || op == " and ";
+    const bool is_or = op == "||" || op == " or ";
+    if ((is_and && !truth(l)) || (is_or && truth(l))) {
+        sim.registers.ResultType = 4;
+        return is_or ? 1 : 0;
+    }
+    return std::nullopt;
+}
+
+std::int64_t combine_logic(Simulator& sim, std::string_view op, const Operand& l, const Operand& r)
+{
+    ValueRegisters& reg = sim.registers;
+    const bool is_and = op == "&&" || op == " and ";
+    const bool is_or = op == "||" || op == " or ";
     std::int64_t result = 0;
     if (is_and || is_or) {
         result = truth(r) ? 1 : 0;

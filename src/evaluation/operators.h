@@ -4,6 +4,8 @@
 // it (Declined = 1) so that the next pattern is tried.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,5 +64,47 @@ std::vector<std::size_t> top_level_positions(std::string_view token, std::string
 std::string_view cut_at_semicolon(std::string_view text);
 // Sets Declined and yields the value a declining handler returns.
 std::int64_t decline(Simulator& sim);
+
+// The pure halves of the handlers above, shared with the compiled statements:
+// where a text splits, and how read operand values combine.
+
+struct OperatorSplit;
+
+// Where an arithmetic pattern splits a text (cut at its ";"): a pure function of the text.
+OperatorSplit plan_split(std::string_view text, std::string_view op);
+// The value of an arithmetic operator on two read operands; a compound
+// assignment stores into `left`. `text` names the operation in overflow reports.
+std::int64_t combine_operands(Simulator& sim, std::string_view op, std::string_view left, const Operand& l,
+                              const Operand& r, std::string_view text, bool unary);
+
+// One operand of a chain "t1 op t2 op ... tn" and the operator before it.
+struct ChainLink {
+    std::string_view operand;
+    std::string_view op;  // empty for the first operand
+    std::size_t end;      // where the chain up to this operand ends in the text
+};
+// The left part of a text split at its last `op` as a chain of plain
+// operands, which the arithmetic handler reads in one loop; empty when it is none.
+std::vector<ChainLink> operator_chain(std::string_view text, std::string_view op);
+// Reads the chain's k-th operand.
+using ChainReader = std::function<Operand(std::size_t k)>;
+Operand evaluate_chain(Simulator& sim, std::string_view text, const std::vector<ChainLink>& links,
+                       const ChainReader& read);
+
+struct RowHit;
+// find_var of a plain variable of rows 1..6 already found at `hit`: the same
+// value and registers without the name's text worked through again.
+std::int64_t read_found_variable(Simulator& sim, RowHit hit);
+// ++ or -- (op, step 1 or -1) of the variable named, once its text is split;
+// `found`, when given, is where the plain variable lies.
+std::int64_t step_named(Simulator& sim, const std::string& variable, std::string_view op, bool prefix, int step,
+                        const RowHit* found = nullptr);
+
+// A comparison of two read operands: 0 or 1, ResultType 4.
+std::int64_t compare_operands(Simulator& sim, std::string_view op, const Operand& l, Operand r);
+// && and || settle on their left operand when it decides: the value then.
+std::optional<std::int64_t> logic_settled(Simulator& sim, std::string_view op, const Operand& l);
+// || && ^ ~ on read operands.
+std::int64_t combine_logic(Simulator& sim, std::string_view op, const Operand& l, const Operand& r);
 
 }  // namespace pinwright

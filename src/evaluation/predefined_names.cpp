@@ -8,6 +8,7 @@
 #include "evaluation/operators.h"
 #include "evaluation/text_scanners.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -157,6 +158,14 @@ int defined_value(Simulator& sim, std::string_view text)
     if (name.starts_with("NUM_ANALOG_INPUTS")) return uno ? 6 : 16;
     if (name.starts_with("__AVR_ATMEGA328P__")) return uno ? 1 : 0;
     return 0;
+}
+
+bool is_predefined_name(std::string_view name)
+{
+    for (const RegisterPrefix& prefix : kRegisterPrefixes)
+        if (has_prefix(name, prefix.text)) return true;
+    return std::any_of(PredefinedNames.begin(), PredefinedNames.end(),
+                       [&](const PredefinedName& entry) { return entry.name == name; });
 }
 
 std::int64_t predefined_value(Simulator& sim, std::string_view name)

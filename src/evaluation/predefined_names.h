@@ -20,6 +20,10 @@ struct PredefinedName {
 
 extern const std::array<PredefinedName, 54> PredefinedNames;
 
+// Whether reading the name goes to the predefined names or port registers
+// before the variables: a pure function of the name.
+bool is_predefined_name(std::string_view name);
+
 enum class PortRegister { Pin, Ddr, Port };
 
 // PINx and PORTx from the pin levels, DDRx from the pin modes (the pins of

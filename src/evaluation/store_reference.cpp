@@ -165,6 +165,18 @@ void store_at_found(Simulator& sim, RowHit hit, const std::string& reference, st
 
 }  // namespace
 
+void store_found_variable(Simulator& sim, RowHit hit, const std::string& name, std::int64_t value_in)
+{
+    const StoreDepth depth(sim);
+    const std::string pointer = sim.registers.ResultType == kStringRow ? sim.registers.PointerText : "";
+    if (depth.too_deep()) {
+        report_error(sim, "Sketch Error - store nested too deeply at " + name);
+        return;
+    }
+    const std::int64_t value = adjust_to_value_kind(sim, value_in);
+    store_at_found(sim, hit, name, value, false, save_value_kind(sim), pointer);
+}
+
 void store_reference(Simulator& sim, std::string_view reference_text, std::int64_t value_in)
 {
     const StoreDepth depth(sim);

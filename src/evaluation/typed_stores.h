@@ -9,14 +9,25 @@
 namespace pinwright {
 
 class Simulator;
+struct RowHit;
 
 // Handles "target = expression"; sets registers.Declined = 1 for any other text.
 // Yields the stored integer, or -1 for text and float stores.
 std::int64_t assign_operator(Simulator& sim, std::string_view statement);
+struct AssignmentSplit;
+// Where the "=" splits a statement: a pure function of its text.
+AssignmentSplit plan_assignment(std::string_view statement);
+// The assignment's store of a value just evaluated, as the registers give its kind.
+// `found`, when given, is where the plain variable `target` lies.
+std::int64_t store_assigned(Simulator& sim, const std::string& target, std::int64_t value,
+                            const RowHit* found = nullptr);
 
 // Integer store at the place the reference names (element, member, pointer,
 // port register, define ...). The value kind is read from sim.registers.
 void store_reference(Simulator& sim, std::string_view target, std::int64_t value);
+// store_reference into a plain variable (a name of rows 1..6, no port
+// register, no member) already found at `hit`.
+void store_found_variable(Simulator& sim, RowHit hit, const std::string& name, std::int64_t value);
 
 // Text store into a String, define, char or char array.
 void store_string(Simulator& sim, std::string_view target, std::string_view text);

@@ -63,8 +63,10 @@ TEST(ExpressionCacheTest, AResetOrAnotherSketchStartsAfresh)
     runner.load({"long n = 4;", "long r = 0;", "void setup() {", "  r = n + n + n;", "}", "void loop() {}"});
     runner.run_setup();
     EXPECT_EQ(runner.value("r"), 12);
-    EXPECT_NE(runner.sim.expression_cache.splits.find("n + n + n"), nullptr);
+    // The statement of plain numbers runs compiled: its form is kept instead of its splits.
+    EXPECT_NE(runner.sim.expression_cache.compiled.find("r = n + n + n;"), nullptr);
     reset_all(runner.sim);
+    EXPECT_EQ(runner.sim.expression_cache.compiled.find("r = n + n + n;"), nullptr);
     EXPECT_EQ(runner.sim.expression_cache.splits.find("n + n + n"), nullptr);
     runner.sim.lines.tabs[1].lines = {"String n = \"ab\";", "String r = \"\";", "void setup() {",
                                       "  r = n + n + n;", "}", "void loop() {}"};

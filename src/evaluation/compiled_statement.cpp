@@ -1,0 +1,540 @@
+// The compiled statements: a text is taken apart once, by the same planning
+// functions the operator handlers use, into the tree of executor calls and
+// operand reads they would make; running the tree repeats what they do on
+// the registers and the tables, in the same order, without the text.
+
+#include "evaluation/compiled_statement.h"
+
+#include "declarations/compound_types.h"
+#include "declarations/type_keywords.h"
+#include "declarations/variable_table.h"
+#include "engine/error_report.h"
+#include "engine/operator_patterns.h"
+#include "engine/run_state.h"
+#include "engine/simulator.h"
+#include "evaluation/board_types.h"
+#include "evaluation/expression_cache.h"
+#include "evaluation/literals.h"
+#include "evaluation/operators.h"
+#include "evaluation/predefined_names.h"
+#include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
+#include "evaluation/typed_stores.h"
+#include "runtime/name_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pinwright {
+
+namespace {
+
+enum class NodeKind { Literal, Name, Statement };
+
+// What takes a statement: the leading group, the list runner (a statement
+// ending in ";" runs as a list of one), or one operator handler.
+enum class Handler { Group, List, Arith, Compound, Logic, Compare, Assign, Step };
+
+struct Node {
+    NodeKind kind = NodeKind::Literal;
+    std::string text;  // as its evaluation sees it: trimmed
+    Handler handler = Handler::Group;
+    std::string_view op;  // the pattern that takes the statement (a table text)
+    std::string_view split_op;  // the arithmetic operator the text splits at
+    std::string target;  // the left text of an arithmetic split; the stored name
+    std::size_t slot = 0;  // a name's place in the statement's list of names
+    bool unary = false;
+    bool prefix = false;
+    int step = 0;
+    std::unique_ptr<Node> left;  // absent for a unary operator
+    std::unique_ptr<Node> right;
+    std::vector<ChainLink> links;  // a chain's left part, views into `text`
+    std::vector<std::unique_ptr<Node>> chain;
+};
+
+}  // namespace
+
+constexpr std::size_t kMaxCompiledNames = 16;
+
+struct CompiledStatement {
+    std::unique_ptr<Node> root;
+    int statements = 0;  // executor invocations, at most
+    std::vector<std::string> names;  // read or stored, each once: each must be a plain numeric variable
+    std::vector<std::string> statement_texts;
+    std::vector<std::string> leading_names;  // the names that start statement texts, each once
+};
+
+// The entries of the statement's names, found before it runs: no entry
+// comes or goes while it runs.
+using NameHits = std::array<RowHit, kMaxCompiledNames>;
+
+namespace {
+
+bool is_identifier(std::string_view text)
+{
+    if (text.empty() || (text.front() >= '0' && text.front() <= '9')) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return is_name_char(c); });
+}
+
+template <typename Table>
+bool in_names(const Table& table, std::string_view word)
+{
+    return std::any_of(table.begin(), table.end(), [&](const auto& entry) { return entry.name == word; });
+}
+
+// Names that some stage before the operators, or a lookup before the
+// variables, would take as its own.
+bool is_reserved(std::string_view word)
+{
+    static constexpr std::string_view kWords[] = {"or",    "and",  "not", "mod", "fmod",
+                                                  "loop",  "setup", "this", "LiquidCrystal_I2C"};
+    if (std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords)) return true;
+    // "TCC..." names the timer registers a store leaves alone.
+    if (word.starts_with("zzz") || word.starts_with("TCC") || is_predefined_name(word)) return true;
+    if (std::find(TypeKeywords.begin(), TypeKeywords.end(), word) != TypeKeywords.end()) return true;
+    return in_names(StatementWords, word) || in_names(ValueFunctions, word) || in_names(OtherBuiltins, word);
+}
+
+// The characters of the subset, no call, and no reserved name anywhere.
+bool in_subset(std::string_view text)
+{
+    static constexpr std::string_view kOperators = "+-*/%&|^~!<>=() \t.";
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (!is_name_char(c)) {
+            if (kOperators.find(c) == std::string_view::npos) return false;
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && is_name_char(text[end])) ++end;
+        const std::string_view word = text.substr(at, end - at);
+        if (!(c >= '0' && c <= '9')) {
+            if (is_reserved(word)) return false;
+            const std::size_t next = text.find_first_not_of(" \t", end);
+            if (next != std::string_view::npos && text[next] == '(') return false;
+        }
+        at = end;
+    }
+    return true;
+}
+
+// Whether the declaration stage would read the text as led by a type word.
+bool led_by_type_word(std::string_view text)
+{
+    for (const std::string_view word : TypeKeywords) {
+        if (!text.starts_with(word)) continue;
+        const std::string_view after = text.substr(word.size());
+        if (after.empty() || after.front() == '{' || static_cast<unsigned char>(after.front()) <= '0') return true;
+    }
+    return false;
+}
+
+class Compiler {
+public:
+    explicit Compiler(CompiledStatement& out) : out_(out) {}
+
+    // What evaluate_argument does with the text.
+    std::unique_ptr<Node> argument(std::string_view text_in)
+    {
+        const std::string_view text = trim_view(text_in);
+        if (text.empty()) return nullptr;
+        if (is_constant(text)) return leaf(NodeKind::Literal, text);
+        if (is_name(text)) {
+            if (!is_identifier(text) || is_reserved(text)) return nullptr;
+            auto node = leaf(NodeKind::Name, text);
+            const auto slot = name_slot(text);
+            if (!slot) return nullptr;
+            node->slot = *slot;
+            return node;
+        }
+        return statement(text);
+    }
+
+    // What execute_statement does with the text.
+    std::unique_ptr<Node> statement(std::string_view text_in)
+    {
+        const std::string_view text = trim_view(text_in);
+        if (text.empty() || ++out_.statements > kMaxExecPerStep) return nullptr;
+        const bool list = text.back() == ';';
+        const std::string_view own = list ? trim_view(text.substr(0, text.size() - 1)) : text;
+        if (own.empty() || !in_subset(own) || first_statement_length(text) != text.size()) return nullptr;
+        out_.statement_texts.emplace_back(text);
+        if (std::size_t lead = 0; !(text.front() >= '0' && text.front() <= '9')) {
+            while (lead < text.size() && is_name_char(text[lead])) ++lead;
+            auto& leads = out_.leading_names;
+            if (lead > 0 && std::find(leads.begin(), leads.end(), text.substr(0, lead)) == leads.end())
+                leads.emplace_back(text.substr(0, lead));
+        }
+        auto node = std::make_unique<Node>();
+        node->kind = NodeKind::Statement;
+        node->text = std::string(text);
+        if (text.front() == '(') return list ? nullptr : group(std::move(node));
+        if (led_by_type_word(text)) return nullptr;
+        if (list) {
+            node->handler = Handler::List;
+            node->right = statement(own);
+            return node->right ? std::move(node) : nullptr;
+        }
+        const PatternPlan plan = plan_patterns(node->text);
+        if (plan.label) return nullptr;
+        for (std::uint8_t k = 0; k < plan.count; ++k) {
+            const int decided = offer(*node, plan.entries[k]);
+            if (decided < 0) return nullptr;
+            if (decided > 0) return node;
+        }
+        return nullptr;
+    }
+
+private:
+    CompiledStatement& out_;
+
+    std::optional<std::size_t> name_slot(std::string_view name)
+    {
+        const auto kept = std::find(out_.names.begin(), out_.names.end(), name);
+        if (kept != out_.names.end()) return static_cast<std::size_t>(kept - out_.names.begin());
+        if (out_.names.size() >= kMaxCompiledNames) return std::nullopt;
+        out_.names.emplace_back(name);
+        return out_.names.size() - 1;
+    }
+
+    static std::unique_ptr<Node> leaf(NodeKind kind, std::string_view text)
+    {
+        auto node = std::make_unique<Node>();
+        node->kind = kind;
+        node->text = std::string(text);
+        return node;
+    }
+
+    std::unique_ptr<Node> group(std::unique_ptr<Node> node)
+    {
+        const std::string_view text = node->text;
+        const std::size_t close = static_cast<std::size_t>(match_paren(text));
+        if (close < 2 || !trim_view(text.substr(std::min(close, text.size()))).empty()) return nullptr;
+        const std::string_view inner = text.substr(1, close - 2);
+        if (cast_type_code(inner) > 0) return nullptr;
+        node->handler = Handler::Group;
+        node->right = argument(inner);
+        return node->right ? std::move(node) : nullptr;
+    }
+
+    // 1 when the pattern takes the statement (the node is filled in), 0 when
+    // it declines, -1 when its handling lies outside the subset.
+    int offer(Node& node, int entry)
+    {
+        const std::string_view op = OperatorPatterns[static_cast<std::size_t>(entry)].pattern;
+        node.op = op;
+        const std::string_view text = node.text;
+        if (op == "=") return assignment(node);
+        if (op == "++" || op == "--") return step(node, op == "++" ? 1 : -1);
+        if (op == "||" || op == "&&" || op == "^" || op == "~") return logic(node, Handler::Logic);
+        if (op == "==" || op == "!=" || op == "<=" || op == ">=" || op == "<" || op == ">")
+            return logic(node, Handler::Compare);
+        const bool arithmetic = OperatorPatterns[static_cast<std::size_t>(entry)].handler == arith_operator;
+        if (!arithmetic || op == "?" || op == " not ") return -1;
+        const OperatorSplit split = plan_split(text, op);
+        if (split.declined) return 0;
+        const std::string_view left = text.substr(split.left_at, split.left_length);
+        const std::string_view right = text.substr(split.right_at, split.right_length);
+        if (left.empty() && split.split_op == "*" && text.find(' ') != std::string_view::npos) return 0;
+        if (left.empty() && split.split_op == "&") return -1;
+        node.split_op = split.split_op;
+        node.target = std::string(left);
+        node.right = argument(right);
+        if (!node.right) return -1;
+        if (split.split_op.size() >= 2 && split.split_op.ends_with('=')) {
+            node.handler = Handler::Compound;
+            if (!is_identifier(left)) return -1;
+            node.left = argument(left);
+            return node.left ? 1 : -1;
+        }
+        node.handler = Handler::Arith;
+        node.unary = split.split_op == "!" || (left.empty() && (split.split_op == "-" || split.split_op == "+"));
+        if (node.unary) return 1;
+        if (split.chain) {
+            node.links = operator_chain(text, op);
+            // The handler reads the chain in one loop only when it starts with a number or a variable.
+            const std::string_view first = node.links.front().operand;
+            if (!(first.front() >= '0' && first.front() <= '9') && !is_identifier(first)) return -1;
+            for (const ChainLink& link : node.links) {
+                node.chain.push_back(argument(link.operand));
+                if (!node.chain.back()) return -1;
+            }
+            return 1;
+        }
+        node.left = argument(left);
+        return node.left ? 1 : -1;
+    }
+
+    int assignment(Node& node)
+    {
+        const AssignmentSplit plan = plan_assignment(node.text);
+        if (plan.declined) return 0;
+        const std::string_view text = node.text;
+        const std::string_view target = text.substr(plan.target_at, plan.target_length);
+        if (!is_identifier(target) || is_reserved(target)) return -1;
+        node.handler = Handler::Assign;
+        node.target = std::string(target);
+        const auto slot = name_slot(target);
+        if (!slot) return -1;
+        node.slot = *slot;
+        node.right = argument(text.substr(plan.value_at, plan.value_length));
+        return node.right ? 1 : -1;
+    }
+
+    // The two sides of the node's pattern at its first top-level occurrence,
+    // as the ++, logic and comparison handlers split.
+    static std::optional<std::pair<std::string_view, std::string_view>> first_split(const Node& node)
+    {
+        const std::string_view text = node.text;
+        const std::size_t at = outside_index(node.op, text, 0, needs_bracket_scan(text));
+        if (at == std::string_view::npos) return std::nullopt;
+        return std::pair{trim_view(text.substr(0, at)), trim_view(text.substr(at + node.op.size()))};
+    }
+
+    int step(Node& node, int by)
+    {
+        const auto sides = first_split(node);
+        if (!sides) return 0;
+        const auto [before, after] = *sides;
+        if (!before.empty() && !after.empty()) return 0;
+        const std::string_view variable = before.empty() ? after : before;
+        if (!is_name(variable)) return 0;
+        if (!is_identifier(variable) || is_reserved(variable)) return -1;
+        node.handler = Handler::Step;
+        node.prefix = before.empty();
+        node.step = by;
+        node.target = std::string(variable);
+        const auto slot = name_slot(variable);
+        if (!slot) return -1;
+        node.slot = *slot;
+        return 1;
+    }
+
+    int logic(Node& node, Handler handler)
+    {
+        const auto sides = first_split(node);
+        if (!sides) return 0;
+        const auto [left, right] = *sides;
+        if (handler == Handler::Logic && right.empty()) return 0;
+        node.handler = handler;
+        if (handler == Handler::Compare || !left.empty()) {
+            node.left = argument(left);
+            if (!node.left) return -1;
+        }
+        node.right = argument(right);
+        return node.right ? 1 : -1;
+    }
+};
+
+std::shared_ptr<const CompiledStatement> compile(std::string_view statement)
+{
+    auto compiled = std::make_shared<CompiledStatement>();
+    compiled->root = Compiler(*compiled).statement(statement);
+    if (!compiled->root) return nullptr;
+    return compiled;
+}
+
+// Whether the compiled form may run now: every name a plain numeric
+// variable, no stage before the operators that would take a statement, and
+// room for its executor calls in this step.
+bool tables_allow(const Simulator& sim, const CompiledStatement& compiled, NameHits& hits)
+{
+    const ValueRegisters& reg = sim.registers;
+    if (reg.CastType > 0 && reg.CastType != kStringType) return false;
+    const DeclarationState& declarations = sim.declarations;
+    if (sim.executor.SetupPhase && declarations.ConstructorIndex < declarations.ConstructorQueue.size()) return false;
+    if (!declarations.ObjectTable.empty()) return false;
+    if (sim.executor.ExecCount + compiled.statements > kMaxExecPerStep) return false;
+    if (sim.executor.LookupDepth + 1 > kMaxLookupDepth) return false;
+    if (sim.blocks.BlockLevel < 0 || sim.blocks.BlockLevel >= kLevelCount) return false;
+    for (std::size_t k = 0; k < compiled.names.size(); ++k) {
+        const RowHit hit = row_search(sim, compiled.names[k]);
+        if (!hit.found() || hit.row < kBooleanRow || hit.row > kFloatRow) return false;
+        if ((sim.variables.entry(hit.row, hit.index).Flags & kFlagPointer) != 0) return false;
+        hits[k] = hit;
+    }
+    // A statement led by the name of a structure, enumeration or class is a declaration.
+    for (const std::string& lead : compiled.leading_names) {
+        if (!declarations.enum_slots.empty() && declarations.enum_slots.contains(lead)) return false;
+        if (!declarations.class_slots.empty() && declarations.class_slots.contains(lead)) return false;
+        if (sim.variables.EntryCount(kStructRow) > 1 && struct_type_slot(sim, lead) != 0) return false;
+    }
+    const LibraryObjectState& objects = sim.library_objects;
+    for (const std::string& text : compiled.statement_texts)
+        for (const std::uint8_t slot : objects.slots_by_first_char[static_cast<unsigned char>(text.front())])
+            if (text.starts_with(objects.slot(slot).name)) return false;
+    return true;
+}
+
+// One run of a compiled statement.
+struct Run {
+    Simulator& sim;
+    NameHits hits;
+};
+
+std::int64_t run_statement(Run& run, const Node& node);
+
+// A variable read as find_var reads a plain numeric entry.
+std::int64_t read_name(Run& run, const Node& node)
+{
+    return read_found_variable(run.sim, run.hits[node.slot]);
+}
+
+// execute_pooled's part: the text holds no literal to pool.
+std::int64_t run_pooled(Run& run, const Node& node)
+{
+    ++run.sim.pooled_depth;
+    const std::int64_t value = run_statement(run, node);
+    --run.sim.pooled_depth;
+    return value;
+}
+
+// evaluate_argument's part.
+std::int64_t run_argument(Run& run, const Node& node)
+{
+    Simulator& sim = run.sim;
+    ValueRegisters& reg = sim.registers;
+    reg.ValueFound = 0;
+    reg.PointerText.clear();
+    switch (node.kind) {
+    case NodeKind::Literal: {
+        const std::int64_t value = getConstant(sim, node.text);
+        if (reg.ValueFound == 0) report_error(sim, "Sketch Error - unable to find Constant " + node.text);
+        return value;
+    }
+    case NodeKind::Name:
+        return read_name(run, node);
+    case NodeKind::Statement:
+        break;
+    }
+    return run_pooled(run, node);
+}
+
+// evaluate_operand's part.
+Operand run_operand(Run& run, const Node& node)
+{
+    Simulator& sim = run.sim;
+    ValueRegisters& reg = sim.registers;
+    const double before = reg.FloatResult;
+    reg.FloatResult = std::numeric_limits<double>::quiet_NaN();
+    const std::int64_t value = run_argument(run, node);
+    return operand_from_registers(sim, value, before);
+}
+
+// run_statements' part for a list of one statement at a valid level.
+std::int64_t run_list(Run& run, const Node& statement)
+{
+    Simulator& sim = run.sim;
+    BlockRecords& blocks = sim.blocks;
+    blocks.Deferred[static_cast<std::size_t>(blocks.BlockLevel)] = DeferredStatements{};
+    const bool set_before = blocks.PositionSet;
+    blocks.PositionSet = false;
+    const std::int64_t value = run_pooled(run, statement);
+    blocks.PositionSet = set_before || blocks.PositionSet;
+    return value;
+}
+
+std::int64_t run_handler(Run& run, const Node& node)
+{
+    Simulator& sim = run.sim;
+    ValueRegisters& reg = sim.registers;
+    switch (node.handler) {
+    case Handler::Arith: {
+        Operand l;
+        if (!node.unary)
+            l = node.chain.empty() ? run_operand(run, *node.left)
+                                   : evaluate_chain(sim, node.text, node.links,
+                                                    [&](std::size_t k) { return run_operand(run, *node.chain[k]); });
+        const Operand r = run_operand(run, *node.right);
+        const std::int64_t value = combine_operands(sim, node.split_op, node.target, l, r, node.text, node.unary);
+        reg.Declined = 0;
+        return value;
+    }
+    case Handler::Compound: {
+        const Operand r = run_operand(run, *node.right);
+        const Operand l = run_operand(run, *node.left);
+        const std::int64_t value = combine_operands(sim, node.split_op, node.target, l, r, node.text, false);
+        reg.Declined = 0;
+        return value;
+    }
+    case Handler::Logic: {
+        Operand l;
+        if (node.left) l = run_operand(run, *node.left);
+        reg.Declined = 0;
+        reg.ValueFlags = 32;
+        if (const auto settled = logic_settled(sim, node.op, l)) return *settled;
+        const Operand r = run_operand(run, *node.right);
+        reg.Declined = 0;
+        return combine_logic(sim, node.op, l, r);
+    }
+    case Handler::Compare: {
+        const Operand l = run_operand(run, *node.left);
+        const Operand r = run_operand(run, *node.right);
+        return compare_operands(sim, node.op, l, r);
+    }
+    case Handler::Assign: {
+        const std::int64_t value = run_argument(run, *node.right);
+        reg.Declined = 0;
+        return store_assigned(sim, node.target, value, &run.hits[node.slot]);
+    }
+    case Handler::Step:
+        return step_named(sim, node.target, node.op, node.prefix, node.step, &run.hits[node.slot]);
+    case Handler::List:
+        return run_list(run, *node.right);
+    case Handler::Group:
+        break;
+    }
+    reg.CastType = 0;
+    const std::int64_t value = run_argument(run, *node.right);
+    sim.blocks.PositionSet = false;
+    return value;
+}
+
+// execute_statement's part, up to the handler that takes the text.
+std::int64_t run_statement(Run& run, const Node& node)
+{
+    Simulator& sim = run.sim;
+    ValueRegisters& reg = sim.registers;
+    ++sim.executor.ExecCount;
+    reg.PointerText.clear();
+    try {
+        if (node.handler != Handler::Group) {
+            reg.Declined = 0;
+            sim.executor.StatementAborted = false;
+            if (reg.CastType == kStringType) reg.CastType = 0;
+        }
+        return run_handler(run, node);
+    } catch (const std::exception&) {
+        report_error(sim, "Cannot Evaluate " + node.text);
+        stop_running(sim);
+        reg.ResultType = 4;
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const CompiledStatement> compile_statement(std::string_view statement)
+{
+    return compile(statement);
+}
+
+std::optional<std::int64_t> run_compiled_statement(Simulator& sim, std::string_view statement)
+{
+    ExpressionCache& cache = sim.expression_cache;
+    // A text too long to keep would be compiled again each time it runs.
+    if (!cache.compiled_enabled || statement.size() > kTextMemoLongest) return std::nullopt;
+    const std::shared_ptr<const CompiledStatement> compiled = cache.compiled.recall(statement, compile);
+    if (!compiled) return std::nullopt;
+    Run run{sim, {}};
+    if (!tables_allow(sim, *compiled, run.hits)) return std::nullopt;
+    return run_statement(run, *compiled->root);
+}
+
+}  // namespace pinwright
