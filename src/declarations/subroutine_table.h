@@ -14,6 +14,9 @@
 namespace pinwright {
 
 constexpr int kMaxSubroutines = 1000;  // entries 0..999
+// The first functions, whose names read as their header lines: the value a
+// function pointer holds.
+constexpr int kNamedFunctions = 51;
 
 struct Subroutine {
     std::string name;

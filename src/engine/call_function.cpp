@@ -10,6 +10,7 @@
 #include "engine/control_flow_internal.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/literals.h"
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/text_split_internal.h"
@@ -247,6 +248,22 @@ void enter_function(Simulator& sim, const Subroutine& function, const std::strin
     calls.HeaderLine[level] = sim.lines.CurrentLine;
 }
 
+// "h(5)" and "handlers[i](7)": the function a variable holds is called. A
+// function's name reads as its header line, so the variable's value names it.
+int find_pointed(Simulator& sim, std::string_view name, int count, int tab)
+{
+    if (!is_name(name) || sim.subroutines.count() == 0) return -1;
+    const RowHit hit = row_search(sim, element_name(sim, name));
+    if (!hit.found() || hit.row > kLongRow) return -1;
+    const std::int64_t line = sim.variables.entry(hit.row, hit.index).Value;
+    const int named = std::min(sim.subroutines.count(), kNamedFunctions);
+    for (int number = 0; number < named; ++number) {
+        const Subroutine& function = sim.subroutines.entry(number);
+        if (function.line == line && accepts(function, function.name, count, tab)) return number;
+    }
+    return -1;
+}
+
 }  // namespace
 
 bool call_function(Simulator& sim, std::string_view text, int tab)
@@ -269,6 +286,7 @@ bool call_function(Simulator& sim, std::string_view text, int tab)
     int number = find_method(sim, name, shape.count, tab, receiver);
     if (number < 0) number = find_exact(sim, name, shape.count, tab);
     if (number < 0) number = find_loose(sim, name, shape.count, tab);
+    if (number < 0) number = find_pointed(sim, name, shape.count, tab);
     if (number < 0) return false;
     // A function already entered by this statement: the rest of the
     // statement is being abandoned and runs again once that call returns.

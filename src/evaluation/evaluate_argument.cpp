@@ -3,6 +3,7 @@
 
 #include "evaluation/evaluator.h"
 
+#include "declarations/subroutine_table.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/literals.h"
@@ -70,7 +71,6 @@ std::int64_t name_argument(Simulator& sim, const std::string& text)
         // instance slot) are tried here once the object table exists.
         if (!array_as_text(sim, text, value)) {
             // A sketch function's name among the first 51 reads as its line.
-            constexpr int kNamedFunctions = 51;
             const int number = sim.subroutines.find(text);
             if (number >= 0 && number < kNamedFunctions) {
                 reg.ValueFound = 1;
