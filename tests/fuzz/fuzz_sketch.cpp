@@ -16,8 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The folder does not exist: the sketch has no tabs beside it.
     const LoadResult loaded = load_sketch_text(sim, "/nonexistent/Fuzz/Fuzz.ino", fuzz::input_text(data, size));
     if (loaded != LoadResult::Loaded || !host.errors.empty()) return 0;
+    // setup() mostly ends within a few dozen steps, and each further pass of
+    // loop() mostly repeats the last: the steps go to setup() (up to the
+    // whole budget when it spins) and a few hundred of loop().
+    constexpr std::int64_t kLoopSteps = 250;
+    std::int64_t loop_steps = 0;
     RunBudget budget;
     budget.steps = 1000;
+    budget.stop_when = [&] { return sim.blocks.LoopEntered && ++loop_steps >= kLoopSteps; };
     run_headless(sim, budget);
     return 0;
 }
