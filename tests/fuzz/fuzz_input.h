@@ -25,7 +25,17 @@ inline std::filesystem::path process_folder(const std::string& name)
     std::error_code ec;
     const std::filesystem::path shm("/dev/shm");
     const auto base = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
-    const auto dir = base / ("pinwright-fuzz-" + std::to_string(getpid())) / name;
+    // Removed as the process ends (a crash leaves it, beside the input that crashed).
+    struct ProcessFolder {
+        std::filesystem::path path;
+        ~ProcessFolder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const ProcessFolder process{base / ("pinwright-fuzz-" + std::to_string(getpid()))};
+    const auto dir = process.path / name;
     std::filesystem::create_directories(dir);
     return dir;
 }
