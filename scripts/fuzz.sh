@@ -5,7 +5,9 @@
 # Inputs that crash or hang a target are left in build-fuzz/artifacts/TARGET;
 # copy each into tests/fuzz/regressions/TARGET once fixed, so every build
 # replays it (ctest's fuzz.* tests). Exit status 1 when anything was found.
-# FUZZ_RUNS=N runs N inputs per target instead of a time limit.
+# FUZZ_RUNS=N runs N inputs per target instead of a time limit; FUZZ_FLAGS
+# adds libFuzzer flags (e.g. -entropic=0: the entropic schedule's
+# bookkeeping takes about a third of each execution on these targets).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -35,7 +37,7 @@ for target in "$@"; do
     echo "== $target: ${FUZZ_RUNS:-$seconds s}"
     # A hang is an input that takes over 10 s; memory past 2 GB is a fault too.
     if ! "build-fuzz/tests/fuzz/$target" "$corpus" "${seeds[@]}" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
-            -artifact_prefix="$artifacts/" -print_final_stats=1 >"build-fuzz/$target.log" 2>&1; then
+            -artifact_prefix="$artifacts/" -print_final_stats=1 ${FUZZ_FLAGS:-} >"build-fuzz/$target.log" 2>&1; then
         found=1
         echo "$target found a fault: see build-fuzz/$target.log and $artifacts/"
         grep -E "^(==[0-9]+==ERROR|SUMMARY|ALARM|MS:)" "build-fuzz/$target.log" | head -5 || true

@@ -23,12 +23,17 @@ void LoadSetupFile(Simulator& sim, const std::string& path)
         sim.host.show_message("Unable to find setup file " + path);
         return;
     }
+    read_board_lines(sim, full_path, file);
+}
+
+void read_board_lines(Simulator& sim, const std::string& path, std::istream& in)
+{
     BoardState& board = sim.board;
-    board.reading_file = full_path;
+    board.reading_file = path;
     board.reading_line = 0;
     bool in_block_comment = false;
     std::string line;
-    while (std::getline(file, line)) {
+    while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         ++board.reading_line;
         board.reading_text = line;

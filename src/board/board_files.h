@@ -4,6 +4,7 @@
 
 #include "board/board_definition.h"
 
+#include <istream>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ constexpr std::string_view kHardwareFileFilter = "Hardware Setup Files|*.txt|All
 // Reads a definition file line by line; a missing file shows "Unable to find
 // setup file " and the path. The checked board entry and the pin binding stay.
 void LoadSetupFile(Simulator& sim, const std::string& path);
+// The lines of an open definition file; `path` names it in error messages.
+void read_board_lines(Simulator& sim, const std::string& path, std::istream& in);
 
 // The current layout as the lines of a definition file.
 BoardDefinition current_board_definition(const Simulator& sim);

@@ -224,13 +224,19 @@ bool load_test_file(Simulator& sim, const std::string& path, TestGrid& grid)
 {
     const auto lines = std::filesystem::is_regular_file(path) ? read_source_lines(path) : std::nullopt;
     if (!lines) return false;
+    read_test_lines(sim, path, *lines, grid);
+    return true;
+}
+
+void read_test_lines(Simulator& sim, const std::string& path, const std::vector<std::string>& lines, TestGrid& grid)
+{
     grid = TestGrid{};
     grid.file = path;
     // The file's comments are its own: the sketch's open /* */ state is kept aside.
     const bool in_comment = sim.InBlockComment;
     sim.InBlockComment = false;
     int file_line = 0;
-    for (const std::string& raw : *lines) {
+    for (const std::string& raw : lines) {
         ++file_line;
         const std::string line = strip_comments(sim, raw);
         if (line.empty()) continue;
@@ -254,7 +260,6 @@ bool load_test_file(Simulator& sim, const std::string& path, TestGrid& grid)
         }
     }
     sim.InBlockComment = in_comment;
-    return true;
 }
 
 TestVerdict run_test(Simulator& sim, TestGrid& grid, int j)

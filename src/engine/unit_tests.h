@@ -62,6 +62,8 @@ struct TestRunState {
 
 // Reads the file into the grid; false when it cannot be read.
 bool load_test_file(Simulator& sim, const std::string& path, TestGrid& grid);
+// The same for the file's lines already read; `path` names the file in the grid.
+void read_test_lines(Simulator& sim, const std::string& path, const std::vector<std::string>& lines, TestGrid& grid);
 
 // Runs row j (1-based) and writes its result; the counts are not touched.
 TestVerdict run_test(Simulator& sim, TestGrid& grid, int j);

@@ -345,7 +345,13 @@ bool read_languages_file(Simulator& sim, LanguageTable& table)
         report_error(sim, "Sketch Error - Unable to find Languages.txt file - click Output first, modify, then click Input. Thanks");
         return false;
     }
-    const LanguageReadLimits limits = table.read(file);
+    read_languages(sim, table, file);
+    return true;
+}
+
+void read_languages(Simulator& sim, LanguageTable& table, std::istream& in)
+{
+    const LanguageReadLimits limits = table.read(in);
     if (limits.first_long_line > 0)
         report_error(sim, "Sketch Error - Languages.txt line " + std::to_string(limits.first_long_line) +
                               " is longer than " + std::to_string(kLanguageLineLimit) +
@@ -353,7 +359,6 @@ bool read_languages_file(Simulator& sim, LanguageTable& table)
     if (limits.file_cut)
         report_error(sim, "Sketch Error - Languages.txt is longer than " + std::to_string(kLanguagesFileLimit) +
                               " bytes: the rows after it were left empty");
-    return true;
 }
 
 }  // namespace pinwright

@@ -64,5 +64,7 @@ bool save_languages_file(Simulator& sim, const LanguageTable& table);
 // Reads the start folder's file into the table. A missing file is reported
 // and leaves the table as it was; so does a file that cannot be opened.
 bool read_languages_file(Simulator& sim, LanguageTable& table);
+// The same for an open file: reads it and reports what went past the limits.
+void read_languages(Simulator& sim, LanguageTable& table, std::istream& in);
 
 }  // namespace pinwright

@@ -23,6 +23,11 @@ std::optional<std::vector<std::string>> read_source_lines(const std::string& pat
     if (!in) return std::nullopt;
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
+    return source_text_lines(content);
+}
+
+std::optional<std::vector<std::string>> source_text_lines(std::string_view content)
+{
     // A NUL byte never occurs in source text: the file is binary.
     if (content.find('\0') != std::string::npos) return std::nullopt;
 
@@ -33,7 +38,7 @@ std::optional<std::vector<std::string>> read_source_lines(const std::string& pat
     while (start < content.size()) {
         std::size_t end = content.find_first_of("\r\n", start);
         if (end == std::string::npos) end = content.size();
-        lines.push_back(expand_tabs(content.substr(start, end - start)));
+        lines.push_back(expand_tabs(std::string(content.substr(start, end - start))));
         if (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n') ++end;
         start = end + 1;
     }

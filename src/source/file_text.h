@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pinwright {
@@ -10,6 +11,8 @@ namespace pinwright {
 // The file's lines with tab characters replaced by four blanks and line ends
 // removed; nothing when the file cannot be read or holds binary data.
 std::optional<std::vector<std::string>> read_source_lines(const std::string& path);
+// The same for a text already in memory.
+std::optional<std::vector<std::string>> source_text_lines(std::string_view content);
 
 // Writes lines with "\n" endings; false when the file cannot be written.
 bool write_source_lines(const std::string& path, const std::vector<std::string>& lines);

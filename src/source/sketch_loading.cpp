@@ -58,40 +58,62 @@ std::optional<fs::file_time_type> modification_time(const fs::path& path)
     return time;
 }
 
-}  // namespace
-
-LoadResult LoadFile(Simulator& sim, const std::string& path_text)
+// What a load does before the text is read: the sketch's name and folder
+// are taken, the run stops and the variables go.
+fs::path start_load(Simulator& sim, const std::string& path_text)
 {
     const fs::path path = fs::absolute(sim.resolve_path(path_text));
-    auto& lines = sim.lines;
-    lines.SketchFileName = path.string();
+    sim.lines.SketchFileName = path.string();
     sim.current_folder = path.parent_path().string();
     stop_running(sim);
     clear_all_variables(sim);
+    return path;
+}
 
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return LoadResult::Missing;
-    // Read before anything changes, so a file that cannot be loaded leaves the recent list alone.
-    auto content = read_source_lines(path.string());
-    if (!content) return LoadResult::Unreadable;
+void load_sketch_lines(Simulator& sim, const fs::path& path, std::vector<std::string> content,
+                       std::optional<fs::file_time_type> file_time)
+{
+    auto& lines = sim.lines;
     // An empty file is a sketch of one empty line: the reset then says it
     // has no setup(), not that nothing was loaded.
-    if (content->empty()) content->emplace_back();
+    if (content.empty()) content.emplace_back();
 
     remember_recent(lines, path.string());
     sim.set_window_title(path.filename().string());
     lines.SketchFolder = path.parent_path().string();
 
     select_tab(sim, 1);
-    lines.tabs[1].lines = std::move(*content);
+    lines.tabs[1].lines = std::move(content);
     lines.tabs[1].visible = true;
     lines.CurrentLine = 0;
-    lines.SketchFileTime = modification_time(path);
+    lines.SketchFileTime = file_time;
     lines.tabs[1].caption = path.string();
     if (lines.ViewLineNumbers) RefreshFile1Click(sim);
 
     hard_reset(sim);
     write_error_log(sim, path.filename().string());
+}
+
+}  // namespace
+
+LoadResult LoadFile(Simulator& sim, const std::string& path_text)
+{
+    const fs::path path = start_load(sim, path_text);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return LoadResult::Missing;
+    // Read before anything changes, so a file that cannot be loaded leaves the recent list alone.
+    auto content = read_source_lines(path.string());
+    if (!content) return LoadResult::Unreadable;
+    load_sketch_lines(sim, path, std::move(*content), modification_time(path));
+    return LoadResult::Loaded;
+}
+
+LoadResult load_sketch_text(Simulator& sim, const std::string& path_text, std::string_view text)
+{
+    const fs::path path = start_load(sim, path_text);
+    auto content = source_text_lines(text);
+    if (!content) return LoadResult::Unreadable;
+    load_sketch_lines(sim, path, std::move(*content), std::nullopt);
     return LoadResult::Loaded;
 }
 

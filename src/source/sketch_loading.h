@@ -2,6 +2,7 @@
 // Bringing a sketch, the files beside it and library folders into the line store.
 
 #include <string>
+#include <string_view>
 
 namespace pinwright {
 
@@ -11,6 +12,9 @@ enum class LoadResult { Loaded, Missing, Unreadable };
 
 // Loads a sketch into tab 1 and hard-resets; a missing file loads nothing and says nothing.
 LoadResult LoadFile(Simulator& sim, const std::string& path);
+// The same for a sketch text in memory, loaded as if read from PATH (whose
+// folder the tabs and included files come from).
+LoadResult load_sketch_text(Simulator& sim, const std::string& path, std::string_view text);
 // "Load Sketch (F4)": asks for a file and loads it.
 void Open1Click(Simulator& sim);
 // Recent-sketch entry `slot` (1..10).

@@ -3,15 +3,17 @@
 #include "board/board_files.h"
 #include "engine/headless_host.h"
 #include "engine/simulator.h"
-#include "fuzz_input_file.h"
+#include "fuzz_input.h"
+
+#include <sstream>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size > 64 * 1024) return -1;
     using namespace pinwright;
-    const std::string path = fuzz::input_file(data, size, "boards", "Uno.txt");
+    std::istringstream in{std::string(fuzz::input_text(data, size))};
     HeadlessHost host;
     Simulator sim(host);
-    LoadSetupFile(sim, path);
+    read_board_lines(sim, "Uno.txt", in);
     return 0;
 }

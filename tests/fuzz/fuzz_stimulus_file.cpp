@@ -3,8 +3,10 @@
 
 #include "engine/headless_host.h"
 #include "engine/headless_run.h"
+#include "engine/simulator.h"
 #include "engine/stimulus_schedule.h"
-#include "fuzz_input_file.h"
+#include "fuzz_input.h"
+#include "source/sketch_loading.h"
 
 namespace {
 
@@ -33,9 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace pinwright;
     HeadlessHost host;
     Simulator sim(host);
-    const std::string path = fuzz::input_beside_sketch(sim, kSketch, data, size, "Stimulated", "stimulus.txt");
-    if (path.empty()) return 0;
-    if (!load_stimulus_file(sim, path)) return 0;
+    // The sketch comes from memory; the reader takes the file beside it.
+    static const std::filesystem::path folder = fuzz::process_folder("Stimulated");
+    fuzz::write_input_file(folder / "stimulus.txt", fuzz::input_text(data, size));
+    if (load_sketch_text(sim, (folder / "Stimulated.ino").string(), kSketch) != LoadResult::Loaded) return 0;
+    if (!load_stimulus_file(sim, "stimulus.txt")) return 0;
     RunBudget budget;
     budget.steps = 1000;
     run_headless(sim, budget);

@@ -1,8 +1,11 @@
 // A unit test file read against a small sketch, then its rows run.
 
 #include "engine/headless_host.h"
+#include "engine/simulator.h"
 #include "engine/unit_tests.h"
-#include "fuzz_input_file.h"
+#include "fuzz_input.h"
+#include "source/file_text.h"
+#include "source/sketch_loading.h"
 
 namespace {
 
@@ -31,10 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace pinwright;
     HeadlessHost host;
     Simulator sim(host);
-    const std::string path = fuzz::input_beside_sketch(sim, kSketch, data, size, "Tested", "tests.txt");
-    if (path.empty()) return 0;
+    const auto lines = source_text_lines(fuzz::input_text(data, size));
+    if (!lines || load_sketch_text(sim, "/nonexistent/Tested/Tested.ino", kSketch) != LoadResult::Loaded) return 0;
     TestGrid grid;
-    if (!load_test_file(sim, path, grid) || !host.errors.empty()) return 0;
+    read_test_lines(sim, "/nonexistent/Tested/tests.txt", *lines, grid);
+    if (!host.errors.empty()) return 0;
     TestRunState state;
     run_tests(sim, grid, state);
     return 0;

@@ -64,7 +64,31 @@ TEST_F(SketchLoading, EveryLineEndingAndAByteOrderMarkLoad)
         EXPECT_TRUE(host.errors.empty());
         EXPECT_TRUE(row_search(sim, "x").found());
         EXPECT_EQ(sim.lines.CurrentLine, 3);  // setup()'s closing brace, past the empty line
+        // The same text handed over in memory loads alike.
+        Simulator fresh(host);
+        ASSERT_EQ(load_sketch_text(fresh, (folder.path() / "Memory.ino").string(), c.text), LoadResult::Loaded);
+        EXPECT_EQ(fresh.lines.tabs[1].lines, expected);
+        EXPECT_TRUE(host.errors.empty());
+        EXPECT_EQ(fresh.lines.CurrentLine, 3);
     }
+}
+
+TEST_F(SketchLoading, TextInMemoryLoadsAsIfReadFromItsPath)
+{
+    // The file itself is never written: its folder still gives the tabs.
+    const std::string sketch = (folder.path() / "Blink" / "Blink.ino").string();
+    folder.write("Blink/timing.h", "#define T 5\n");
+    ASSERT_EQ(load_sketch_text(sim, sketch, "void setup() {}\nvoid loop() {}\n"), LoadResult::Loaded);
+    EXPECT_EQ(captions_of_visible_tabs(), (std::vector<std::string>{"Blink.ino", "timing.h"}));
+    EXPECT_EQ(host.title, "Blink.ino");
+    EXPECT_EQ(sim.lines.SketchFileName, sketch);
+    EXPECT_EQ(sim.lines.RecentFiles[0], sketch);
+    EXPECT_FALSE(sim.lines.SketchFileTime.has_value());  // nothing on disk to watch
+    EXPECT_TRUE(host.errors.empty());
+
+    // A NUL byte makes it binary, as it does a file.
+    EXPECT_EQ(load_sketch_text(sim, sketch, std::string("void setup() {}\0", 16)), LoadResult::Unreadable);
+    EXPECT_EQ(sim.lines.RecentFiles[0], sketch);
 }
 
 TEST_F(SketchLoading, EmptyFileSaysItHasNoSetup)
