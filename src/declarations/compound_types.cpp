@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <unordered_set>
 
 namespace pinwright {
 
@@ -40,6 +41,19 @@ private:
     int& depth_;
 };
 
+
+// Whether TYPE is NAME or holds a NAME by value, through members of members;
+// SEEN keeps each type looked into once.
+bool holds_by_value(const Simulator& sim, std::string_view type, std::string_view name,
+                    std::unordered_set<std::string>& seen)
+{
+    if (starts_with_word(type, "struct")) type = trim_view(type.substr(6));
+    if (type == name) return true;
+    if (!seen.emplace(type).second) return false;
+    for (const MemberDeclaration& member : struct_members(sim, type))
+        if (!member.declarator.starts_with('*') && holds_by_value(sim, member.type, name, seen)) return true;
+    return false;
+}
 
 std::size_t name_length(std::string_view text)
 {
@@ -322,10 +336,19 @@ void declare_struct(Simulator& sim, std::string_view rest_in, bool is_union)
     std::string variables = before_statement_end(std::string_view(text).substr(close + 1));
     if (variables.find("__attribute__") != std::string::npos) variables.clear();
     if (name.empty()) name = "struct_" + std::string(variables.substr(0, name_length(variables)));
-    if (parse_members(list).size() > static_cast<std::size_t>(kMaxStructMembers)) {
+    const std::vector<MemberDeclaration> members = parse_members(list);
+    if (members.size() > static_cast<std::size_t>(kMaxStructMembers)) {
         report_error(sim, "Sketch Error - more than 200 structure elements");
         return;
     }
+    // A structure holding itself by value has no size; declaring one would
+    // unfold it to the nesting limit along every member.
+    std::unordered_set<std::string> seen;
+    for (const MemberDeclaration& member : members)
+        if (!member.declarator.starts_with('*') && holds_by_value(sim, member.type, name, seen)) {
+            report_error(sim, "Sketch Error - structure contains itself: " + name);
+            return;
+        }
     const int slot = add_entry(sim, kStructRow, name, is_union ? kFlagUnion : 0);
     if (slot == 0) return;
     sim.variables.entry(kStructRow, slot).Text = list;

@@ -172,12 +172,17 @@ void declare_scalar(Simulator& sim, std::string_view declarator, int row)
         return;
     }
     if (text == "*") return;
+    // Only "* const" makes the pointer itself constant: "const char *p" may
+    // be pointed elsewhere.
+    const std::size_t inner_const = find_word(text, "const");
+    const bool constant_pointer = inner_const != std::string::npos && text.find('*') < inner_const;
     text = take_inner_const(sim, text);
     if (row == kCharRow && text.starts_with('*')) {
         // A char pointer is kept as a String: a text, or the element it points at.
         text = trim(std::string_view(text).substr(1));
         row = kStringRow;
         sim.registers.DeclFlags |= static_cast<int>(kFlagPointer);
+        if (!constant_pointer) sim.registers.DeclFlags &= ~static_cast<int>(kFlagConst);
     }
 
     if (declares_array(sim, text)) {

@@ -16,7 +16,7 @@ namespace pinwright {
 
 // Entries 25 and 29 repeat earlier names and are never reached; they stay so
 // that the table reads as the list it was written from.
-const std::array<PredefinedName, 54> PredefinedNames = {{
+const std::array<PredefinedName, 55> PredefinedNames = {{
     {"FALSE", 0, 0},
     {"TRUE", 1, 1},
     {"LOW", 0, 0},
@@ -71,6 +71,7 @@ const std::array<PredefinedName, 54> PredefinedNames = {{
     {"LED_BUILTIN", 13, 13},  // the on-board LED: pin 13 on every board offered
     {"NAN", 0, 0, true, std::numeric_limits<double>::quiet_NaN()},
     {"INFINITY", 0, 0, true, std::numeric_limits<double>::infinity()},
+    {"nullptr", 0, 0},
 }};
 
 namespace {
@@ -107,7 +108,7 @@ std::int64_t table_value(Simulator& sim, const PredefinedName& entry)
     ValueRegisters& registers = sim.registers;
     const std::int64_t value = sim.board.is_uno() ? entry.uno_value : entry.value;
     registers.ResultType = 18;
-    registers.TextResult = entry.name == "NULL" ? std::string() : std::to_string(value);
+    registers.TextResult = entry.name == "NULL" || entry.name == "nullptr" ? std::string() : std::to_string(value);
     registers.ValueFound = 1;
     if (entry.is_float) {
         // PI and the others are floats wherever they stand, printed ones too.

@@ -18,7 +18,7 @@ struct PredefinedName {
     double float_value = 0.0;
 };
 
-extern const std::array<PredefinedName, 54> PredefinedNames;
+extern const std::array<PredefinedName, 55> PredefinedNames;
 
 // Whether reading the name goes to the predefined names or port registers
 // before the variables: a pure function of the name.

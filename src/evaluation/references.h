@@ -11,9 +11,17 @@ namespace pinwright {
 
 class Simulator;
 
-// Value of "p->member": p is a String entry whose Text names the variable it
-// points to. An unknown pointer yields -1 without a message.
+// Value of "p->member" (or "p->next->member"): p is a String entry whose Text
+// names the variable it points to. An unknown pointer yields -1 without a message.
 std::int64_t arrow_read(Simulator& sim, std::string_view statement);
+
+// "p->m" and "p->next->m" as the member they reach, "node.m"; empty when a
+// pointer cannot be followed. EVALUATE_POINTERS lets a pointer that is no
+// entry ("(&x)->m") be evaluated for its target.
+std::string arrow_target(Simulator& sim, std::string_view reference, bool evaluate_pointers);
+
+// "&x" and " x " as "x".
+std::string without_ampersand(std::string name);
 
 // "a[i+1].x" with i holding 2 becomes "a[3].x"; a second index gives "m[1][2]".
 // A reference without a complete bracket pair comes back trimmed, unchanged.

@@ -36,34 +36,6 @@ RowHit find_store_entry(const Simulator& sim, const std::string& reference)
     return hit.row <= kEnumRow ? hit : RowHit{};
 }
 
-std::string without_ampersand(std::string name)
-{
-    name = trim(name);
-    if (name.starts_with('&')) name.erase(0, 1);
-    return trim(name);
-}
-
-// "p->m": p names its target by text, so the reference becomes "target.m".
-// Empty when the pointer cannot be resolved.
-std::string arrow_target(Simulator& sim, const std::string& reference)
-{
-    const Split parts = split_at("->", reference);
-    if (parts.position == 0) return {};
-    // "this->m" is written out as the receiver's member before it gets here.
-    if (parts.before == "this") return {};
-    std::string target;
-    if (const RowHit pointer = sim.variables.find_in_row(kStringRow, parts.before); pointer.found()) {
-        target = sim.variables.entry(kStringRow, pointer.index).Text;
-    } else {
-        sim.registers.TextResult.clear();
-        evaluate_argument(sim, parts.before);
-        target = sim.registers.TextResult;
-    }
-    target = without_ampersand(target);
-    if (target.empty()) return {};
-    return target + "." + parts.after;
-}
-
 std::string leading_name(const std::string& reference)
 {
     std::size_t end = 0;
@@ -214,7 +186,7 @@ void store_reference(Simulator& sim, std::string_view reference_text, std::int64
     RowHit hit = find_store_entry(sim, reference);
     // Library objects (Serial, SPI, ...) are marked in use here once their slots exist.
     if (!hit.found() && reference.find("->") != std::string::npos) {
-        const std::string target = arrow_target(sim, reference);
+        const std::string target = arrow_target(sim, reference, true);
         if (!target.empty()) {
             hit = find_store_entry(sim, target);
             if (hit.found()) reference = target;

@@ -204,6 +204,30 @@ TEST(CompoundTypes, ClassAndObjectCapacitiesReportInsteadOfOverflowing)
     EXPECT_EQ(objects.value("b110.v"), 3);
 }
 
+TEST(CompoundTypes, AStructureHoldingItselfIsRefusedOnce)
+{
+    const std::vector<std::vector<std::string>> sketches = {
+        {"struct Node {", "  int value;", "  Node next, spare[2];", "  Node *link;", "};", "Node head;",
+         "Node list[3] = {{1}, {2}, {3}};"},
+        {"struct A;", "struct B { int n; A a; };", "struct A { B b; int m; };", "A one;"},
+    };
+    for (const auto& globals : sketches) {
+        SketchRunner runner;
+        runner.load(with_setup(globals, {}));
+        ASSERT_FALSE(runner.host.errors.empty());
+        EXPECT_TRUE(runner.first_error().starts_with("Sketch Error - structure contains itself: "))
+            << runner.first_error();
+        EXPECT_LT(runner.host.errors.size(), 6u);
+    }
+    // Holding a pointer to its own kind is how lists are made.
+    SketchRunner list;
+    list.load(with_setup({"struct Node { int v; Node *next; };", "Node a = {1, nullptr};", "Node b;"},
+                         {"  b.v = a.v + 1;"}));
+    list.run_setup();
+    EXPECT_EQ(list.first_error(), "");
+    EXPECT_EQ(list.value("b.v"), 2);
+}
+
 TEST(CompoundTypes, ResetsDoNotGrowTheTypeLists)
 {
     SketchRunner runner;
