@@ -472,6 +472,8 @@ void declare_typedef(Simulator& sim, std::string_view rest_in)
     else if (starts_with_word(definition, "enum")) definition = "int";
     if (definition == "void") definition = "int";
     if (is_enum_type(sim, definition)) definition = "int";
+    // A typedef of a typedef is kept as what that one stands for.
+    if (const std::optional<std::string> earlier = typedef_substituted(sim, definition)) definition = *earlier;
     add_typedef(sim, name, definition);
 }
 
@@ -491,6 +493,20 @@ std::optional<std::string> typedef_substituted(const Simulator& sim, std::string
     for (const auto& [name, definition] : kLibraryTypedefs)
         if (name == word) return std::string(definition) + std::string(text.substr(length));
     return std::nullopt;
+}
+
+int sketch_cast_type(const Simulator& sim, std::string_view words)
+{
+    std::string text = trim(words);
+    // A typedef may name another typedef; a few steps cover any real chain.
+    for (int step = 0; step < 4; ++step) {
+        if (is_enum_type(sim, text)) return kIntType;
+        if (const int code = cast_type_code(text); code > 0) return code;
+        const std::optional<std::string> defined = typedef_substituted(sim, text);
+        if (!defined) return 0;
+        text = trim(*defined);
+    }
+    return 0;
 }
 
 int struct_type_slot(const Simulator& sim, std::string_view name)

@@ -28,6 +28,9 @@ void declare_typedef(Simulator& sim, std::string_view rest);
 // The text with a leading typedef name put back as its definition; none when
 // the text starts with no typedef name.
 std::optional<std::string> typedef_substituted(const Simulator& sim, std::string_view text);
+// The value type a cast to the sketch's own type words gives, "(Mode)" of an
+// enumeration or "(level_t)" of a typedef; 0 for words naming no such type.
+int sketch_cast_type(const Simulator& sim, std::string_view words);
 
 // "*p" with an optional initialiser "&q": a String entry naming what it
 // points to. False when the declarator is no pointer.

@@ -73,8 +73,11 @@ std::int64_t leading_group(Simulator& sim, const std::string& s)
     const std::size_t close = static_cast<std::size_t>(match_paren(s));
     const std::string inner = s.substr(1, close - 2 < s.size() ? close - 2 : s.size());
     const std::string rest = close < s.size() ? s.substr(close) : "";
-    if (may_name_type(inner))
-        if (const int cast_type = cast_type_code(inner); cast_type > 0) return cast_operand(sim, cast_type, rest);
+    if (may_name_type(inner)) {
+        int cast_type = cast_type_code(inner);
+        if (cast_type == 0 && !rest.empty()) cast_type = sketch_cast_type(sim, inner);
+        if (cast_type > 0) return cast_operand(sim, cast_type, rest);
+    }
     const int level = sim.blocks.BlockLevel;
     reg.CastType = 0;
     const std::int64_t value = evaluate_argument(sim, inner);

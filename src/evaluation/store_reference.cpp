@@ -2,6 +2,7 @@
 
 #include "declarations/class_objects.h"
 #include "declarations/variable_table.h"
+#include "evaluation/board_types.h"
 #include "evaluation/char_pointers.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/references.h"
@@ -147,6 +148,18 @@ void store_found_variable(Simulator& sim, RowHit hit, const std::string& name, s
     }
     const std::int64_t value = adjust_to_value_kind(sim, value_in);
     store_at_found(sim, hit, name, value, false, save_value_kind(sim), pointer);
+}
+
+void store_integer(Simulator& sim, std::string_view target, std::int64_t value)
+{
+    ValueRegisters& registers = sim.registers;
+    const int type = registers.ResultType;
+    const double float_value = registers.FloatResult;
+    registers.ResultType = kIntType;
+    registers.FloatResult = static_cast<double>(value);
+    store_reference(sim, target, value);
+    registers.ResultType = type;
+    registers.FloatResult = float_value;
 }
 
 void store_reference(Simulator& sim, std::string_view reference_text, std::int64_t value_in)

@@ -39,7 +39,8 @@ void store_into_char(Simulator& sim, int index, const std::string& text)
     record_store(sim, kCharRow, index, entry.Name() + " => " + text);
 }
 
-// Element by element, each through the executor so each passes its range check.
+// Element by element, each through the store so each passes its range check
+// (not through the executor: a long text would use up the step's calls).
 // No terminating zero is written.
 void store_into_char_array(Simulator& sim, const std::string& target, const std::string& text)
 {
@@ -47,7 +48,7 @@ void store_into_char_array(Simulator& sim, const std::string& target, const std:
         const std::string element = target + "[" + std::to_string(k) + "]";
         if (!row_search(sim, element).found()) continue;
         const int code = static_cast<unsigned char>(text[k]);
-        execute_pooled(sim, element + "=" + std::to_string(code));
+        store_integer(sim, element, code);
     }
 }
 

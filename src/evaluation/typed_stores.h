@@ -25,6 +25,9 @@ std::int64_t store_assigned(Simulator& sim, const std::string& target, std::int6
 // Integer store at the place the reference names (element, member, pointer,
 // port register, define ...). The value kind is read from sim.registers.
 void store_reference(Simulator& sim, std::string_view target, std::int64_t value);
+// store_reference of a plain integer whatever the registers last held, as
+// "target = value" stores it; the caller's ResultType and FloatResult stay.
+void store_integer(Simulator& sim, std::string_view target, std::int64_t value);
 // store_reference into a plain variable (a name of rows 1..6, no port
 // register, no member) already found at `hit`.
 void store_found_variable(Simulator& sim, RowHit hit, const std::string& name, std::int64_t value);

@@ -9,6 +9,7 @@
 #include "evaluation/evaluator.h"
 #include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/typed_stores.h"
 
 #include <string>
 

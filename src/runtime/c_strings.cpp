@@ -1,4 +1,4 @@
-// strlen, strcpy, strcat, strchr, strrchr, strstr, memset, atoi, atof, F and defined.
+// strlen, strcpy, strcat, strchr, strrchr, strstr, atoi, atof, F and defined.
 
 #include "runtime/math_builtins.h"
 #include "runtime/math_internal.h"
@@ -170,9 +170,6 @@ std::int64_t builtin_strstr(Simulator& sim, std::string_view text)
 {
     return search_c_string(sim, text, SearchKind::Text, "strstr");
 }
-
-// The board's memset has no effect the simulation shows.
-std::int64_t builtin_memset(Simulator&, std::string_view) { return -1; }
 
 namespace {
 

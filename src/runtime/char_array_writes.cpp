@@ -36,7 +36,8 @@ void write_char_codes(Simulator& sim, const std::string& name, const std::string
     const int room = char_array_room(sim, name, static_cast<int>(text.size()));
     for (int k = 0; k < room; ++k) {
         const int code = static_cast<unsigned char>(text[static_cast<std::size_t>(k)]);
-        execute_pooled(sim, element(name, static_cast<std::size_t>(k)) + "=" + std::to_string(code));
+        // Stored directly: a long text would use up the step's executor calls.
+        store_integer(sim, element(name, static_cast<std::size_t>(k)), code);
     }
     if (static_cast<std::size_t>(room) < text.size())
         report_error(sim, too_long_message(who, name, text.size(), room));

@@ -32,7 +32,4 @@ bool is_array_name(const Simulator& sim, const std::string& name);
 // string, into a String or char as store_string does.
 void store_text(Simulator& sim, const std::string& target, const std::string& text, std::string_view who);
 
-// The message for a text that does not fit its char array.
-std::string too_long_message(std::string_view who, const std::string& name, std::size_t length, int room);
-
 }  // namespace pinwright

@@ -118,7 +118,11 @@ std::int64_t builtin_strrchr(Simulator& sim, std::string_view text);
 std::int64_t builtin_strstr(Simulator& sim, std::string_view text);
 std::int64_t builtin_strncpy(Simulator& sim, std::string_view text);
 std::int64_t builtin_snprintf(Simulator& sim, std::string_view text);
+// memset, and memcpy or memmove, on arrays byte by byte as the board lays
+// their elements out (little-endian, float as its four bytes).
 std::int64_t builtin_memset(Simulator& sim, std::string_view text);
+std::int64_t builtin_memcpy(Simulator& sim, std::string_view text);
+std::int64_t builtin_memmove(Simulator& sim, std::string_view text);
 std::int64_t builtin_sprintf(Simulator& sim, std::string_view text);
 std::int64_t builtin_dtostrf(Simulator& sim, std::string_view text);
 std::int64_t builtin_ltoa(Simulator& sim, std::string_view text);

@@ -51,16 +51,4 @@ double float_aware(Simulator& sim, std::string_view argument, bool with_double)
     return static_cast<double>(cut32(op.value));
 }
 
-void store_integer(Simulator& sim, std::string_view target, std::int64_t value)
-{
-    ValueRegisters& reg = sim.registers;
-    const int type = reg.ResultType;
-    const double float_value = reg.FloatResult;
-    reg.ResultType = 4;
-    reg.FloatResult = static_cast<double>(value);
-    store_reference(sim, target, value);
-    reg.ResultType = type;
-    reg.FloatResult = float_value;
-}
-
 }  // namespace pinwright

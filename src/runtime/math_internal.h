@@ -23,10 +23,6 @@ std::int64_t round_even32(double value);
 // the low 32 bits of the integer.
 double float_aware(Simulator& sim, std::string_view argument, bool with_double = false);
 
-// An integer store that does not disturb the caller's ResultType; the value
-// is handed over as an int.
-void store_integer(Simulator& sim, std::string_view target, std::int64_t value);
-
 // The family handlers: member numbers as in the dispatch tables.
 std::int64_t maths_function(Simulator& sim, int member, std::string_view text);
 std::int64_t trig_function(Simulator& sim, int member, std::string_view text);

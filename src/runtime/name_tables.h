@@ -251,7 +251,7 @@ inline constexpr std::array<BuiltinEntry, 101> ValueFunctions = {{
     {"tolower", builtin_c_tolower},
 }};
 
-inline constexpr std::array<BuiltinEntry, 59> OtherBuiltins = {{
+inline constexpr std::array<BuiltinEntry, 61> OtherBuiltins = {{
     {"FreqCounter::", builtin_FreqCounter, RequiredLibrary::FreqCounter, EntryForm::Word},
     {"adjustTime", builtin_adjustTime, RequiredLibrary::Time},
     {"IS_PIN_DIGITAL", builtin_IS_PIN_DIGITAL},
@@ -274,6 +274,8 @@ inline constexpr std::array<BuiltinEntry, 59> OtherBuiltins = {{
     {"snprintf", builtin_snprintf},
     {"atof", builtin_atof},
     {"memset", builtin_memset},
+    {"memcpy", builtin_memcpy},
+    {"memmove", builtin_memmove},
     {"nop", builtin_nothing},
     {"asm", builtin_nothing},
     {"SEI", builtin_interrupts},

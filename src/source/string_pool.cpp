@@ -104,12 +104,24 @@ std::string restore_literals(const Simulator& sim, std::string text, bool chars,
     return text;
 }
 
+std::string plain_casts(std::string text)
+{
+    static constexpr std::string_view kNamedCast = "static_cast<";
+    for (std::size_t at = text.find(kNamedCast); at != std::string::npos; at = text.find(kNamedCast, at)) {
+        const std::size_t close = text.find('>', at + kNamedCast.size());
+        if (close == std::string::npos) break;
+        const std::string type = text.substr(at + kNamedCast.size(), close - at - kNamedCast.size());
+        text.replace(at, close + 1 - at, "(" + type + ")");
+    }
+    return text;
+}
+
 std::string pool_literals(Simulator& sim, std::string_view text)
 {
     // Most statements hold no literal at all: nothing to pool.
     if (text.find('"') == std::string_view::npos && text.find('\'') == std::string_view::npos)
-        return std::string(text);
-    return pool_kinds(sim, std::string(text));
+        return plain_casts(std::string(text));
+    return plain_casts(pool_kinds(sim, std::string(text)));
 }
 
 std::int64_t execute_pooled(Simulator& sim, std::string_view text)

@@ -22,6 +22,9 @@ struct StringPool {
     void clear_counts() { StringCount = 0; CharCount = 0; }
 };
 
+// "static_cast<int>(x)" written as the cast it is, "(int)(x)".
+std::string plain_casts(std::string text);
+
 // Replaces literals by "zzzstr[N]" / "zzzchar[N]" and stores their text.
 std::string pool_literals(Simulator& sim, std::string_view text);
 

@@ -518,9 +518,9 @@ TEST_F(ControlFlow, StatementWordScan)
     EXPECT_EQ(StatementWords[0], "else");
     EXPECT_EQ(StatementWords[20], "detachInterrupt");
     EXPECT_EQ(ValueFunctions.size(), 101u);
-    EXPECT_EQ(OtherBuiltins.size(), 59u);
+    EXPECT_EQ(OtherBuiltins.size(), 61u);
     EXPECT_EQ(ValueFunctions[73], "fmap");
-    EXPECT_EQ(OtherBuiltins[58], "_reset");
+    EXPECT_EQ(OtherBuiltins[60], "_reset");
     std::int64_t result = -1;
     EXPECT_TRUE(dispatch_statement_word(sim, "reserve(20)", result));
     EXPECT_EQ(result, 0);

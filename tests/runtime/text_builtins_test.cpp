@@ -169,7 +169,27 @@ TEST_F(TextBuiltins, StrcpyWritesTheTerminatingZero)
     EXPECT_EQ(chars_of("buf", 4), "tool");
     EXPECT_EQ(errors(), std::vector<std::string>{"Sketch Error - strcpy text of 7 characters does not fit in buf[4]"});
     EXPECT_EQ(call(builtin_memset, "(buf, 0, 4)"), -1);
-    EXPECT_EQ(chars_of("buf", 4), "tool");
+    EXPECT_EQ(chars_of("buf", 4), std::string(4, '\0'));
+}
+
+TEST_F(TextBuiltins, MemoryFunctionsStayInsideTheirArrays)
+{
+    make_char_array("buf", 4);
+    make_char_array("wide", 6);
+    make_string("s", "text");
+    call(builtin_memset, "(wide, 'x', 9)");
+    EXPECT_EQ(chars_of("wide", 6), "xxxxxx");
+    EXPECT_EQ(errors(), std::vector<std::string>{"Sketch Error - memset of 9 bytes runs past the end of wide[6]"});
+    host.errors.clear();
+    call(builtin_memcpy, "(buf, wide, 6)");
+    EXPECT_EQ(chars_of("buf", 4), "xxxx");
+    EXPECT_EQ(errors(), std::vector<std::string>{"Sketch Error - memcpy of 6 bytes runs past the end of buf[4]"});
+    host.errors.clear();
+    call(builtin_memset, "(s, 0, 2)");
+    call(builtin_memmove, "(buf, nothing, 2)");
+    EXPECT_EQ(errors(), (std::vector<std::string>{"Sketch Error - memset works on arrays only: s",
+                                                  "Sketch Error - memmove works on arrays only: nothing"}));
+    EXPECT_EQ(var("s").Text, "text");
 }
 
 TEST_F(TextBuiltins, StrcatAndStrncpyWorkOnCStrings)
