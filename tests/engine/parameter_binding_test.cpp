@@ -112,6 +112,9 @@ TEST(ParameterBinding, ScopesAndNamesDecideAsTheDeclarationDoes)
         {"#define LIMIT 9", "class Counter {", "public:", "  int count = 0;",
          "  void add(int step, byte LIMIT) { count = count + step + LIMIT; }", "};", "Counter counter;",
          "void setup() {", "  counter.add(3, 4);", "}", "void loop() {", "}"},
+        // A type word that is also a define.
+        {"#define byte long", "long got = 0;", "void keep(byte b) {", "  got = b;", "}",
+         "void setup() {", "  keep(300);", "}", "void loop() {", "}"},
         // Called again and again from loop(): entries come and go per call.
         {"long sum = 0;", "int n = 0;", "int square(int x) { return x * x; }",
          "void loop() {", "  if (n < 30) {", "    sum = sum + square(n);", "    n++;", "  }", "}",
