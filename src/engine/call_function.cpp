@@ -210,7 +210,7 @@ void position_on_body(Simulator& sim, const FunctionHeader& header, int level)
     sim.splitter.StatementEnd[level] = static_cast<int>(raw.size());
 }
 
-void enter_function(Simulator& sim, const Subroutine& function, const std::string& call, const ArgSplit& split,
+void enter_function(Simulator& sim, const Subroutine& function, const std::string& call, const CallShape& shape,
                     const std::string& receiver)
 {
     auto& blocks = sim.blocks;
@@ -222,7 +222,7 @@ void enter_function(Simulator& sim, const Subroutine& function, const std::strin
     }
     const FunctionHeader header = read_header(sim, function);
     std::vector<ArgumentValue> values;
-    if (!evaluate_arguments(sim, header, split.args, values)) return;
+    if (!evaluate_arguments(sim, header, shape.args, values)) return;
     if (!record_call(sim, caller, call)) return;
 
     suspend_caller(sim, caller);
@@ -234,10 +234,10 @@ void enter_function(Simulator& sim, const Subroutine& function, const std::strin
 
     select_tab(sim, function.tab);
     sim.lines.CurrentLine = function.line + header.extra_lines;
-    calls.CallArgs = split.args;
-    calls.MethodContext[level] = display_text(trim(split.head), split.args);
+    calls.CallArgs = shape.args;
+    calls.MethodContext[level] = display_text(shape.name, shape.args);
     calls.FunctionBoxText = calls.MethodContext[level];
-    calls.ReturnType[level] = header.return_type;
+    calls.ReturnType[level] = header.return_type();
     calls.Receiver[level] = receiver;
     bind_parameters(sim, header, values);
     // From here on the function sees its own locals and the globals only.
@@ -278,6 +278,7 @@ bool call_function(Simulator& sim, std::string_view text, int tab)
         read.name = trim(split.head);
         read.call = !read.name.empty();
         read.count = split.count;
+        read.args = split.args;
         return read;
     });
     if (!shape.call) return false;
@@ -291,8 +292,7 @@ bool call_function(Simulator& sim, std::string_view text, int tab)
     // A function already entered by this statement: the rest of the
     // statement is being abandoned and runs again once that call returns.
     if (sim.calls.EnteredInStep) return true;
-    const std::string call(trimmed);
-    enter_function(sim, sim.subroutines.entry(number), call, split_call(call), receiver);
+    enter_function(sim, sim.subroutines.entry(number), std::string(trimmed), shape, receiver);
     return true;
 }
 

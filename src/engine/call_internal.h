@@ -1,7 +1,10 @@
 #pragma once
 // Pieces of entering a sketch function shared by the call and its parameter binding.
 
+#include "engine/call_records.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +17,12 @@ struct Subroutine;
 
 // The function's header, read without moving the position.
 struct FunctionHeader {
-    std::string text;                 // joined with the next line when its ")" is there
-    int extra_lines = 0;              // 1 when the header runs over two lines
-    std::vector<std::string> params;  // "int a", "char *s", "int b = 5" ...
-    int return_type = 0;              // type code of the declared result; 0 for void or unknown
+    std::string text;     // joined with the next line when its ")" is there
+    int extra_lines = 0;  // 1 when the header runs over two lines
+    std::shared_ptr<const DeclaredHeader> declared;  // what the text declares, shared with the header memo
+
+    const std::vector<std::string>& params() const { return declared->params; }
+    int return_type() const { return declared->return_type; }
 };
 FunctionHeader read_header(Simulator& sim, const Subroutine& function);
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,32 @@ struct WriteBack {
     RowHit target;  // the caller's variable (or element)
 };
 
+// What binding reads from one parameter's text.
+struct ParameterFacts {
+    std::string declaration;  // without its default value
+    std::string name;
+    bool pointer = false;    // the declaration has "*" or ends in "]"
+    bool reference = false;  // the declaration has "&"
+    // The same read from the text as written, default value and all, as
+    // the arguments are read.
+    bool pointer_as_written = false;
+    bool reference_as_written = false;
+    bool const_char_pointer = false;  // const, char and "*" all in it
+    // A plain numeric parameter ("int n", "const unsigned long t"): the row
+    // it declares into and the unsigned and const bits; row 0 for others.
+    int plain_row = 0;
+    std::uint32_t plain_flags = 0;
+    // The row and bits of the entry made when the declaration keeps an
+    // older entry of the name (16 levels apart).
+    int spare_row = 0;
+    std::uint32_t spare_flags = 0;
+};
+
 // What a function's header declares, which depends on the header's text
 // alone: kept per text, so that a function called again is not read again.
 struct DeclaredHeader {
     std::vector<std::string> params;  // "int a", "char *s", "int b = 5" ...
+    std::vector<ParameterFacts> facts;  // one per parameter
     int return_type = 0;              // type code of the declared result; 0 for void or unknown
 };
 
@@ -72,7 +95,11 @@ struct CallRecords {
     bool ReturningValue = false;   // a return with a value is closing the function
     std::string FunctionBoxText;   // the toolbar's function box
     std::string CompletedLine;     // the caller's line as last completed with returned values
-    TextMemo<DeclaredHeader> declared_headers;  // by the header's text
+    TextMemo<std::shared_ptr<const DeclaredHeader>> declared_headers;  // by the header's text
+    TextMemo<std::string> return_values;  // the value's text of a return statement, by the statement's text
+    // Off only in tests that hold the direct binding of plain numeric
+    // parameters against their declaration.
+    bool direct_binding_enabled = true;
 
     void clear();
 };
@@ -96,6 +123,7 @@ inline void CallRecords::clear()
     FunctionBoxText.clear();
     CompletedLine.clear();
     declared_headers.clear();
+    return_values.clear();
 }
 
 }  // namespace pinwright

@@ -76,12 +76,16 @@ bool holds_a_call(std::string_view text, const PendingCallLevel& pending)
     return false;
 }
 
-std::string substitute_all(Simulator& sim, std::string text, const PendingCallLevel& pending)
+std::string substitute_all(std::string text, const PendingCallLevel& pending)
 {
     for (int k = 0; k < pending.count; ++k) {
         const PendingCall& record = pending.records[k];
-        const bool written = find_call(text, record.call_text) != std::string::npos;
-        text = substitute_call_value(sim, written ? record.call_text : record.converted_text, text, k + 1);
+        // As substitute_call_value does it, with the text searched once where it can be.
+        std::size_t at = find_call(text, record.call_text);
+        const std::string_view written = at != std::string::npos ? record.call_text : record.converted_text;
+        const std::string_view call = written.substr(0, written.find(';'));
+        if (call.size() != written.size() || at == std::string::npos) at = find_call(text, call);
+        if (at != std::string::npos) text.replace(at, call.size(), value_text(record));
     }
     return text;
 }
@@ -147,7 +151,7 @@ bool substitute_pending_calls(Simulator& sim, std::string& line)
     // comes next on the line, or is the line's last one.
     const int column = splitter.StatementColumn[level];
     if (column == 0 && header_holds_call(line, pending)) {
-        line = substitute_all(sim, line, pending);
+        line = substitute_all(line, pending);
         sim.calls.CompletedLine = line;
         return true;
     }
@@ -172,7 +176,7 @@ bool substitute_pending_calls(Simulator& sim, std::string& line)
         return false;
     }
     const std::string statement =
-        substitute_all(sim, line.substr(waiting->start, waiting->end - waiting->start), pending);
+        substitute_all(line.substr(waiting->start, waiting->end - waiting->start), pending);
     sim.calls.CompletedLine = line.substr(0, waiting->start) + statement + line.substr(waiting->end);
     if (column == 0 && from == 0 && pieces.size() == 1) {
         line = sim.calls.CompletedLine;
@@ -191,7 +195,7 @@ bool complete_with_returned_values(Simulator& sim, std::string& statement)
     auto& pending = sim.calls.PendingCalls[level];
     if (pending.count == 0 || !pending.latest().value_ready) return false;
     pending.latest().value_ready = false;
-    statement = substitute_all(sim, statement, pending);
+    statement = substitute_all(statement, pending);
     sim.calls.CompletedLine = statement;
     return true;
 }

@@ -8,7 +8,9 @@
 
 #include "declarations/class_objects.h"
 #include "declarations/compound_types.h"
+#include "declarations/declaration_internal.h"
 #include "declarations/declarations.h"
+#include "declarations/preprocessor_state.h"
 #include "declarations/subroutine_table.h"
 #include "declarations/type_keywords.h"
 #include "declarations/variable_table.h"
@@ -300,6 +302,103 @@ void bind_compound(Simulator& sim, const std::string& parameter, const std::stri
     }
 }
 
+// "int n", "const unsigned long t": words of a type and a name only.
+void read_plain_parameter(ParameterFacts& facts)
+{
+    std::vector<std::string_view> words;
+    const std::string_view text = facts.declaration;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        auto end = text.find(' ', from);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > from) words.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    std::size_t k = 0;
+    std::uint32_t flags = 0;
+    if (k < words.size() && words[k] == "const") {
+        flags |= kFlagConst;
+        ++k;
+    }
+    if (k < words.size() && words[k] == "unsigned") {
+        flags |= kFlagUnsigned;
+        ++k;
+    }
+    if (words.size() != k + 2 || words[k + 1] != facts.name || !is_plain_name(facts.name) ||
+        type_code(facts.name) >= 0)
+        return;
+    const RowOfType type = row_of_type(type_code(words[k]));
+    if (type.row < kBooleanRow || type.row > kFloatRow) return;
+    facts.plain_row = type.row;
+    facts.plain_flags = flags | (type.unsigned_bit ? kFlagUnsigned : 0);
+}
+
+ParameterFacts facts_of(std::string_view parameter)
+{
+    ParameterFacts facts;
+    facts.declaration = without_default(parameter);
+    facts.name = parameter_name(facts.declaration);
+    facts.pointer = is_pointer_parameter(facts.declaration);
+    facts.reference = is_reference_parameter(facts.declaration);
+    facts.pointer_as_written = is_pointer_parameter(parameter);
+    facts.reference_as_written = is_reference_parameter(parameter);
+    facts.const_char_pointer = contains(parameter, "const") && contains(parameter, "char") && contains(parameter, "*");
+    const auto [row, is_unsigned] = row_of_type_word(facts.declaration);
+    facts.spare_row = row;
+    facts.spare_flags = (is_unsigned ? kFlagUnsigned : 0) | (contains(facts.declaration, "const") ? kFlagConst : 0);
+    if (!facts.pointer && !facts.reference) read_plain_parameter(facts);
+    return facts;
+}
+
+// A plain numeric parameter declared as declare_local's "local" declaration
+// would declare it, with the same lookup, entries, registers and checks,
+// without reading the declaration's text again. False (nothing done) where
+// the text path must decide: on a level with no level bits, inside a class
+// declaration, or near the limit of nested dispatches.
+bool declare_plain_local(Simulator& sim, const ParameterFacts& facts, const ArgumentValue& value)
+{
+    const int level = level_bits(sim);
+    constexpr int kDispatchesOfLocal = 3;  // "local", then "const" and "unsigned" each dispatch again
+    if (facts.plain_row == 0 || !sim.calls.direct_binding_enabled || level == 0 || !sim.declarations.ClassPrefix.empty() ||
+        sim.preprocessor.dispatch_depth + kDispatchesOfLocal > kMaxDispatchDepth)
+        return false;
+    ValueRegisters& registers = sim.registers;
+    VariableTable& table = sim.variables;
+    sim.declarations.ArrayDeclaring = 0;
+    registers.Declined = 0;
+    registers.CastType = 0;
+    int row = facts.plain_row;
+    // An entry of the name that the lookup finds with higher level bits is
+    // kept by the declaration; the parameter then gets an entry of its own.
+    find_var(sim, facts.name);
+    const bool kept_older = registers.ValueFound == 1 &&
+                            registers.ResultType == entry_value_type(row, static_cast<std::uint32_t>(registers.ValueFlags)) &&
+                            (registers.ValueFlags & static_cast<int>(kFlagLevelMask)) > level;
+    registers.DeclFlags = 0;
+    int index = 0;
+    if (!kept_older) {
+        const int slot = table.EntryCount(row);
+        if (table.has_slot(row, slot)) table.entry(row, slot).Flags = 0;
+        index = add_entry(sim, row, facts.name, static_cast<std::uint32_t>(level) | facts.plain_flags);
+        if (index != 0) {
+            VariableEntry& entry = table.entry(row, index);
+            entry.Value = 0;
+            entry.Float = 0.0;
+            entry.Text.clear();
+            check_limits(sim, row, index, 0);
+            registers.ResultType = row;
+        }
+    }
+    if (index == 0) {
+        row = facts.spare_row;
+        if (row == 0) return true;
+        index = add_entry(sim, row, facts.name, static_cast<std::uint32_t>(level) | facts.spare_flags);
+        if (index == 0) return true;
+    }
+    store_value(sim, row, index, value);
+    return true;
+}
+
 std::string without_reference_mark(std::string parameter)
 {
     std::erase(parameter, '&');
@@ -336,15 +435,16 @@ FunctionHeader read_header(Simulator& sim, const Subroutine& function)
         header.text += " " + header_line(sim, function.tab, function.line + 1);
         header.extra_lines = 1;
     }
-    DeclaredHeader parts = sim.calls.declared_headers.recall(header.text, [](std::string_view text) {
+    header.declared = sim.calls.declared_headers.recall(header.text, [](std::string_view text) {
         const ArgSplit split = split_args(text, "(", ")");
-        DeclaredHeader read{split.args, return_type_of(split.head)};
-        if (read.params.size() == 1 && (trim(read.params[0]) == "void" || trim(read.params[0]).empty()))
-            read.params.clear();
-        return read;
+        auto read = std::make_shared<DeclaredHeader>();
+        read->params = split.args;
+        read->return_type = return_type_of(split.head);
+        if (read->params.size() == 1 && (trim(read->params[0]) == "void" || trim(read->params[0]).empty()))
+            read->params.clear();
+        for (const std::string& parameter : read->params) read->facts.push_back(facts_of(parameter));
+        return std::shared_ptr<const DeclaredHeader>(std::move(read));
     });
-    header.params = std::move(parts.params);
-    header.return_type = parts.return_type;
     return header;
 }
 
@@ -352,8 +452,10 @@ bool evaluate_arguments(Simulator& sim, const FunctionHeader& header, const std:
                         std::vector<ArgumentValue>& values)
 {
     values.clear();
-    for (std::size_t k = 0; k < header.params.size(); ++k) {
-        const std::string& parameter = header.params[k];
+    const std::vector<std::string>& params = header.params();
+    for (std::size_t k = 0; k < params.size(); ++k) {
+        const std::string& parameter = params[k];
+        const ParameterFacts& facts = header.declared->facts[k];
         ArgumentValue value;
         if (k < args.size()) value.text = trim(args[k]);
         else if (const auto equals = parameter.find('='); equals != std::string::npos)
@@ -362,15 +464,14 @@ bool evaluate_arguments(Simulator& sim, const FunctionHeader& header, const std:
 
         // A const char pointer given a char array points into it: the
         // function reads the caller's array and can walk along it.
-        if (contains(parameter, "const") && contains(parameter, "char") && contains(parameter, "*") &&
-            row_search(sim, value.text + "[0]").row == kCharRow) {
+        if (facts.const_char_pointer && row_search(sim, value.text + "[0]").row == kCharRow) {
             value.type = kStringRow;
             value.str = char_pointer_text({value.text, 0});
             value.value = 1;
             values.push_back(std::move(value));
             continue;
         }
-        if (is_pointer_parameter(parameter) && names_array(sim, value.text)) {
+        if (facts.pointer_as_written && names_array(sim, value.text)) {
             value.array = true;
             values.push_back(std::move(value));
             continue;
@@ -387,11 +488,11 @@ bool evaluate_arguments(Simulator& sim, const FunctionHeader& header, const std:
             if (value.text.starts_with('&')) value.text = trim(std::string_view(value.text).substr(1));
             value.type = 7;
             value.str = value.text;
-            if (!is_pointer_parameter(parameter)) value.compound = type;
+            if (!facts.pointer_as_written) value.compound = type;
             values.push_back(std::move(value));
             continue;
         }
-        if (is_reference_parameter(parameter)) value.target = element_name(sim, value.text);
+        if (facts.reference_as_written) value.target = element_name(sim, value.text);
         const int level = sim.blocks.BlockLevel;
         const int line = sim.lines.CurrentLine;
         const int tab = sim.lines.CurrentTab;
@@ -409,9 +510,11 @@ bool evaluate_arguments(Simulator& sim, const FunctionHeader& header, const std:
 void bind_parameters(Simulator& sim, const FunctionHeader& header, const std::vector<ArgumentValue>& values)
 {
     auto& write_backs = sim.calls.WriteBacks[sim.blocks.BlockLevel];
-    for (std::size_t k = 0; k < header.params.size() && k < values.size(); ++k) {
-        const std::string parameter = without_default(header.params[k]);
-        const std::string name = parameter_name(parameter);
+    const std::vector<ParameterFacts>& all_facts = header.declared->facts;
+    for (std::size_t k = 0; k < all_facts.size() && k < values.size(); ++k) {
+        const ParameterFacts& facts = all_facts[k];
+        const std::string& parameter = facts.declaration;
+        const std::string& name = facts.name;
         const ArgumentValue& value = values[k];
         if (name.empty()) continue;
         if (!value.compound.empty()) {
@@ -422,15 +525,15 @@ void bind_parameters(Simulator& sim, const FunctionHeader& header, const std::ve
                 seen_by_callee(sim, row_search(sim, value.text + "[0][0]")))
                 continue;
             copy_array_in(sim, name, value.text, write_backs);
-        } else if (is_pointer_parameter(parameter)) {
+        } else if (facts.pointer) {
             bind_pointer(sim, parameter, name, value);
-        } else if (is_reference_parameter(parameter)) {
+        } else if (facts.reference) {
             const RowHit target = value.target.empty() ? RowHit{} : row_search(sim, value.target);
             if (name == value.target && seen_by_callee(sim, target)) continue;
             declare_local(sim, without_reference_mark(parameter), name, value);
             const RowHit local = row_search(sim, name);
             if (target.found() && local.found() && local != target) write_backs.push_back({local, target});
-        } else {
+        } else if (!declare_plain_local(sim, facts, value)) {
             declare_local(sim, parameter, name, value);
         }
     }

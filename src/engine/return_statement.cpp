@@ -71,7 +71,7 @@ void close_function_blocks(Simulator& sim, int body_level)
 std::int64_t return_statement(Simulator& sim, std::string_view text)
 {
     auto& blocks = sim.blocks;
-    const std::string expression = return_expression(text);
+    const std::string expression = sim.calls.return_values.recall(text, return_expression);
     const int line = sim.lines.CurrentLine;
     const int tab = sim.lines.CurrentTab;
     const int level = blocks.BlockLevel;

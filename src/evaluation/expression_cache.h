@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace pinwright {
 
@@ -113,6 +114,7 @@ struct CallShape {
     bool call = false;  // false: the text is no call (an assignment, no name)
     std::string name;
     int count = 0;
+    std::vector<std::string> args;  // the argument texts as written
 };
 
 struct CompiledStatement;
