@@ -102,6 +102,7 @@ void reset_all(Simulator& sim)
     sim.blocks.BlockLevel = 1;
     sim.pool.clear_counts();
     sim.expression_cache.clear();
+    sim.random_generator = RandomGenerator{};  // the board's library starts over
     reset_interrupts(sim);
     reset_sketch_time(sim);
     clear_stimulus(sim);

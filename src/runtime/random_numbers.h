@@ -1,19 +1,17 @@
 #pragma once
-// The state of the sketch's random generator. It is seeded from the clock
-// when the program starts and afterwards only by randomSeed; a sketch reset
-// leaves it alone.
+// The sketch's random generator: the board's C library generator (the
+// "minimal standard" multiplicative one), started afresh at every reset as
+// the board starts it, so a sketch draws the board's numbers.
 
 #include <cstdint>
 
 namespace pinwright {
 
-std::uint32_t clock_seed();
-
 struct RandomGenerator {
-    std::uint32_t RandomState = clock_seed();
+    std::uint32_t RandomState = 1;  // the library's starting state
 };
 
-// Steps the generator and draws a number below `range` (unsigned).
-std::uint32_t random_draw(RandomGenerator& generator, std::uint32_t range);
+// The next number of the library's random(): 0 to 2^31 - 1.
+std::int32_t next_random(RandomGenerator& generator);
 
 }  // namespace pinwright

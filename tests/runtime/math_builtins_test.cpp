@@ -278,13 +278,19 @@ TEST_F(MathBuiltins, MapGivesALong)
     EXPECT_EQ(reg.ResultType, 5);
 }
 
-TEST_F(MathBuiltins, RandomDrawsFollowTheGeneratorExactly)
+// The numbers the board prints for these calls.
+TEST_F(MathBuiltins, RandomDrawsAreTheBoards)
 {
-    call(builtin_randomSeed, "(1)");
-    EXPECT_EQ(sim.random_generator.RandomState, 1u);
-    // state 1 * 134775813 + 1 = 134775814; 134775814 * 1000 >> 32 = 31
-    EXPECT_EQ(call(builtin_random, "()"), 31);
-    EXPECT_EQ(sim.random_generator.RandomState, 134775814u);
+    EXPECT_EQ(sim.random_generator.RandomState, 1u);  // unseeded, as the board starts
+    EXPECT_EQ(call(builtin_random, "()"), 16807);
+    EXPECT_EQ(sim.random_generator.RandomState, 16807u);
+    call(builtin_randomSeed, "(42)");
+    std::vector<std::int64_t> draws;
+    for (int k = 0; k < 5; ++k) draws.push_back(call(builtin_random, "(100)"));
+    EXPECT_EQ(draws, (std::vector<std::int64_t>{94, 23, 9, 43, 26}));
+    EXPECT_EQ(call(builtin_random, "(10, 20)"), 11);
+    call(builtin_randomSeed, "(0)");  // ignored by the board
+    EXPECT_NE(sim.random_generator.RandomState, 0u);
 }
 
 TEST_F(MathBuiltins, RandomSequencesRepeatForTheSameSeedAndStayInRange)
@@ -303,7 +309,7 @@ TEST_F(MathBuiltins, RandomSequencesRepeatForTheSameSeedAndStayInRange)
     }
     for (const std::int64_t v : draws("()")) {
         EXPECT_GE(v, 0);
-        EXPECT_LT(v, 1000);
+        EXPECT_LE(v, 0x7FFFFFFF);
     }
     for (const std::int64_t v : draws("(6)")) {
         EXPECT_GE(v, 0);
