@@ -6,9 +6,7 @@
 #include "evaluation/text_scanners.h"
 
 #include <charconv>
-#include <cstdio>
 #include <optional>
-#include <vector>
 
 namespace pinwright {
 
@@ -40,9 +38,13 @@ std::string integer_trace_text(const std::string& name, std::int64_t value)
 
 std::string float_trace_text(const std::string& name, double x)
 {
-    std::vector<char> text(name.size() + 64);
-    std::snprintf(text.data(), text.size(), "%s => %g", name.c_str(), x);
-    return text.data();
+    // The value as printf's %g writes it, without the format machinery: every float store makes one.
+    char digits[32];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, x, std::chars_format::general, 6);
+    std::string text;
+    text.reserve(name.size() + 4 + static_cast<std::size_t>(end - digits));
+    text.append(name).append(" => ").append(digits, error == std::errc() ? end : digits);
+    return text;
 }
 
 std::int64_t adjust_to_value_kind(Simulator& sim, std::int64_t value)

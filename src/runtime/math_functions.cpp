@@ -17,8 +17,6 @@ namespace pinwright {
 
 namespace {
 
-enum MathsMember { kMin = 1, kMax, kAbs, kSqrt, kPow, kSq };
-
 std::int64_t wrap_multiply(std::int64_t a, std::int64_t b)
 {
     const auto product = static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b);
@@ -75,6 +73,14 @@ std::int64_t two_arguments(Simulator& sim, int member, const ArgSplit& call, dou
 
 }  // namespace
 
+std::int64_t maths_of_argument(Simulator& sim, int member, std::int64_t a)
+{
+    const ValueRegisters& reg = sim.registers;
+    const bool was_float = is_float_type(reg.ResultType);
+    const double fa = reg.ResultType == 6 ? reg.FloatResult : static_cast<double>(cut32(a));
+    return one_argument(sim, member, a, fa, was_float);
+}
+
 std::int64_t maths_function(Simulator& sim, int member, std::string_view text)
 {
     ValueRegisters& reg = sim.registers;
@@ -88,12 +94,11 @@ std::int64_t maths_function(Simulator& sim, int member, std::string_view text)
         return 0;
     }
     std::int64_t value = 0;
-    if (call.count == 1 || call.count == 2) {
+    if (call.count == 1) {
+        value = maths_of_argument(sim, member, evaluate_argument(sim, call.args[0]));
+    } else if (call.count == 2) {
         const std::int64_t a = evaluate_argument(sim, call.args[0]);
-        const bool was_float = is_float_type(reg.ResultType);
-        const double fa = reg.ResultType == 6 ? reg.FloatResult : static_cast<double>(cut32(a));
-        value = call.count == 1 ? one_argument(sim, member, a, fa, was_float)
-                                : two_arguments(sim, member, call, fa);
+        value = two_arguments(sim, member, call, reg.ResultType == 6 ? reg.FloatResult : static_cast<double>(cut32(a)));
     } else {
         report_error(sim, "unknown maths fn arguments " + std::string(text));
     }

@@ -22,12 +22,24 @@ std::int64_t round_even32(double value);
 // float, a float constant such as PI (or a double, when `with_double`), else
 // the low 32 bits of the integer.
 double float_aware(Simulator& sim, std::string_view argument, bool with_double = false);
+struct Operand;
+// float_aware's reading of an operand already evaluated.
+double float_aware_value(const Operand& op, bool with_double);
 
 // An integer store that does not disturb the caller's ResultType; the value
 // is handed over as an int.
 void store_integer(Simulator& sim, std::string_view target, std::int64_t value);
 
 // The family handlers: member numbers as in the dispatch tables.
+enum MathsMember { kMin = 1, kMax, kAbs, kSqrt, kPow, kSq };
+// abs, sqrt or sq of an argument just evaluated to `a`, read with the kind
+// its evaluation left in the registers: the call's text and a compiled call
+// both come here.
+std::int64_t maths_of_argument(Simulator& sim, int member, std::int64_t a);
+enum TrigMember { kCos = 1, kSin, kTan, kAcos, kAsin, kAtan, kAtan2 };
+// cos, sin, tan or atan of an argument read as float_aware reads it (doubles
+// too); acos and asin check theirs against the call's text first.
+std::int64_t trig_of_argument(Simulator& sim, int member, double x);
 std::int64_t maths_function(Simulator& sim, int member, std::string_view text);
 std::int64_t trig_function(Simulator& sim, int member, std::string_view text);
 std::int64_t bits_function(Simulator& sim, int member, std::string_view text);
