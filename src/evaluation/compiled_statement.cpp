@@ -80,11 +80,16 @@ struct Node {
 
 constexpr std::size_t kMaxCompiledNames = 16;
 
+struct StatementText {
+    std::string text;
+    std::size_t element_lead = 0;  // "arm[" of a text led by an element: its length; else 0
+};
+
 struct CompiledStatement {
     std::unique_ptr<Node> root;
     int statements = 0;  // executor invocations, at most
     std::vector<std::string> names;  // read or stored, each once: each must be a plain numeric variable
-    std::vector<std::string> statement_texts;
+    std::vector<StatementText> statement_texts;
     std::vector<std::string> leading_names;  // the names that start statement texts, each once
     std::vector<std::string> called;  // the built-ins called, each once: no sketch name may shadow one
     int lookup_depth = 1;  // nested lookups a read makes: 2 through an element's index
@@ -250,9 +255,10 @@ public:
         const bool list = text.back() == ';';
         const std::string_view own = list ? trim_view(text.substr(0, text.size() - 1)) : text;
         if (own.empty() || !in_subset(own) || first_statement_length(text) != text.size()) return nullptr;
-        out_.statement_texts.emplace_back(text);
+        out_.statement_texts.push_back({std::string(text), 0});
         if (std::size_t lead = 0; !(text.front() >= '0' && text.front() <= '9')) {
             while (lead < text.size() && is_name_char(text[lead])) ++lead;
+            if (lead > 0 && lead < text.size() && text[lead] == '[') out_.statement_texts.back().element_lead = lead + 1;
             const std::string_view word = text.substr(0, lead);
             // A statement led by a built-in's name: no statement word or other built-in may start it.
             if (lead > 0 && is_reserved(word) && (!is_compiled_call(word) || starts_other_scan(text))) return nullptr;
@@ -481,13 +487,15 @@ bool plain_numeric(const Simulator& sim, RowHit hit)
            (sim.variables.entry(hit.row, hit.index).Flags & kFlagPointer) == 0;
 }
 
-// Whether the library object slot's name is led by the text, or names an
+// Whether the library object slot's name leads the text, or names an
 // element of an array of objects that the text indexes ("arm[0]" for "arm[i]...").
-bool names_slot(std::string_view text, std::string_view slot)
+bool names_slot(const StatementText& statement, std::string_view slot)
 {
+    const std::string_view text = statement.text;
+    // The slots come by the text's first character; the second tells most of them apart.
+    if (slot.size() > 1 && text.size() > 1 && slot[1] != text[1]) return false;
     if (text.starts_with(slot)) return true;
-    const std::size_t open = slot.find('[');
-    return open != std::string_view::npos && text.starts_with(slot.substr(0, open + 1));
+    return statement.element_lead > 0 && slot.starts_with(text.substr(0, statement.element_lead));
 }
 
 // Whether the compiled form may run now: every name a plain numeric
@@ -521,9 +529,9 @@ bool tables_allow(const Simulator& sim, const CompiledStatement& compiled, NameH
         if (!typedefs.empty() && std::find(typedefs.begin(), typedefs.end(), lead) != typedefs.end()) return false;
     }
     const LibraryObjectState& objects = sim.library_objects;
-    for (const std::string& text : compiled.statement_texts)
-        for (const std::uint8_t slot : objects.slots_by_first_char[static_cast<unsigned char>(text.front())])
-            if (names_slot(text, objects.slot(slot).name)) return false;
+    for (const StatementText& statement : compiled.statement_texts)
+        for (const std::uint8_t slot : objects.slots_by_first_char[static_cast<unsigned char>(statement.text.front())])
+            if (names_slot(statement, objects.slot(slot).name)) return false;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/headless_host.h"
 #include "engine/simulator.h"
 #include "evaluation/expression_cache.h"
+#include "runtime/library_objects.h"
 #include "source/string_pool.h"
 
 #include <gtest/gtest.h>
@@ -396,6 +397,18 @@ TEST(CompiledStatementTest, LiveTablesAndTheStepLimitDecide)
     // An element assigned from a name copies whole structures while any exist.
     for (Side* side : {&text_path, &compiled}) add_entry(side->sim, kStructRow, "Point", 0);
     expect_same(text_path, compiled, "ia[k] = a", values);
+    // An array of library objects named like the array: the object's element takes the statement.
+    for (Side* side : {&text_path, &compiled}) {
+        LibraryObjectState& objects = side->sim.library_objects;
+        for (int slot = 1; slot <= kLibraryObjectSlots; ++slot)
+            if (objects.slot(slot).name.starts_with("servo_object")) {
+                claim_library_object(side->sim, slot, "ia[0]");
+                break;
+            }
+    }
+    std::vector<double> index_zero = values;
+    index_zero.push_back(0);  // k
+    expect_same(text_path, compiled, "ia[k] = 90", index_zero);
     // A sketch function named like a built-in is the one the call means.
     expect_same(text_path, compiled, "f = sqrt(g)", values);
     for (Side* side : {&text_path, &compiled}) side->sim.subroutines.add("sqrt", 1, 0, 1);
