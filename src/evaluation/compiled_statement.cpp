@@ -49,7 +49,7 @@ enum class Handler { Group, List, Arith, Compound, Logic, Compare, Assign, Step,
 
 // The numeric built-ins of one argument a compiled call runs: the family
 // reads the argument as its handler does and the member combines it.
-enum class CallFamily { None, Maths, Trig };
+enum class CallFamily { None, Maths, Trig, Float };
 
 struct CallKind {
     CallFamily family = CallFamily::None;
@@ -141,6 +141,11 @@ CallKind call_kind(std::string_view word)
         {builtin_sq, {CallFamily::Maths, kSq}},     {builtin_square, {CallFamily::Maths, kSq}},
         {builtin_cos, {CallFamily::Trig, kCos}},    {builtin_sin, {CallFamily::Trig, kSin}},
         {builtin_tan, {CallFamily::Trig, kTan}},    {builtin_atan, {CallFamily::Trig, kAtan}},
+        {builtin_log, {CallFamily::Float, kLog}},   {builtin_log10, {CallFamily::Float, kLog10}},
+        {builtin_exp, {CallFamily::Float, kExp}},   {builtin_cbrt, {CallFamily::Float, kCbrt}},
+        {builtin_fabs, {CallFamily::Float, kFabs}}, {builtin_floor, {CallFamily::Float, kFloor}},
+        {builtin_ceil, {CallFamily::Float, kCeil}}, {builtin_trunc, {CallFamily::Float, kTrunc}},
+        {builtin_radians, {CallFamily::Float, kRadians}}, {builtin_degrees, {CallFamily::Float, kDegrees}},
     };
     for (const BuiltinEntry& entry : ValueFunctions) {
         if (entry.name != word) continue;
@@ -713,6 +718,8 @@ std::int64_t run_handler(Run& run, const Node& node)
         // The value-function scan's part: the handler reads its argument and combines.
         if (node.call.family == CallFamily::Trig)
             return trig_of_argument(sim, node.call.member, float_aware_value(run_operand(run, *node.right), true));
+        if (node.call.family == CallFamily::Float)
+            return float_of_argument(sim, node.call.member, float_aware_value(run_operand(run, *node.right), true));
         const std::int64_t argument = run_argument(run, *node.right);
         const std::int64_t value = maths_of_argument(sim, node.call.member, argument);
         reg.Declined = 0;

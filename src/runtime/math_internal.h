@@ -40,6 +40,10 @@ enum TrigMember { kCos = 1, kSin, kTan, kAcos, kAsin, kAtan, kAtan2 };
 // cos, sin, tan or atan of an argument read as float_aware reads it (doubles
 // too); acos and asin check theirs against the call's text first.
 std::int64_t trig_of_argument(Simulator& sim, int member, double x);
+enum FloatMember { kLog = 1, kLog10, kExp, kCbrt, kFabs, kFloor, kCeil, kTrunc, kRadians, kDegrees };
+// log, log10, exp, cbrt, fabs, floor, ceil, trunc, radians or degrees of an
+// argument read as float_aware reads it (doubles too).
+std::int64_t float_of_argument(Simulator& sim, int member, double x);
 std::int64_t maths_function(Simulator& sim, int member, std::string_view text);
 std::int64_t trig_function(Simulator& sim, int member, std::string_view text);
 std::int64_t bits_function(Simulator& sim, int member, std::string_view text);

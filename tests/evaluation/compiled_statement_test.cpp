@@ -235,7 +235,9 @@ private:
     // A numeric built-in of one argument, negative and not-a-number arguments among them.
     std::string call(int depth)
     {
-        static const std::array<const char*, 8> kCalls = {"sqrt", "sqrt", "abs", "sq", "sin", "cos", "tan", "atan"};
+        static const std::array<const char*, 18> kCalls = {"sqrt", "sqrt", "abs",  "sq",   "sin",   "cos",
+                                                           "tan",  "atan", "fabs", "log",  "log10", "exp",
+                                                           "cbrt", "floor", "ceil", "trunc", "radians", "degrees"};
         const std::string argument = pick(6) == 0 ? "-2.25" : pick(6) == 0 ? "sqrt(-1)" : expression(depth);
         return std::string(kCalls[pick(kCalls.size())]) + "(" + argument + ")";
     }
@@ -355,6 +357,9 @@ TEST(CompiledStatementTest, FixedStatementsMatchTheTextPath)
         "f = sin(f) + cos(g)",
         "a = tan(PI / 4) * 100",
         "g = atan(ia[k])",
+        "g = fabs(g) + floor(f) - ceil(-2.5)",
+        "n = log(0) + exp(1000)",    // infinities
+        "f = trunc(fa[k]) * degrees(radians(g))",
         "a = abs(-32768)",
         "flag = HIGH",
         "f = PI * 2",
