@@ -49,7 +49,7 @@ enum class Handler { Group, List, Arith, Compound, Logic, Compare, Assign, Step,
 
 // The numeric built-ins of one argument a compiled call runs: the family
 // reads the argument as its handler does and the member combines it.
-enum class CallFamily { None, Maths, Trig, Float };
+enum class CallFamily { None, Maths, Trig, Float, MathsPair };
 
 struct CallKind {
     CallFamily family = CallFamily::None;
@@ -146,6 +146,8 @@ CallKind call_kind(std::string_view word)
         {builtin_fabs, {CallFamily::Float, kFabs}}, {builtin_floor, {CallFamily::Float, kFloor}},
         {builtin_ceil, {CallFamily::Float, kCeil}}, {builtin_trunc, {CallFamily::Float, kTrunc}},
         {builtin_radians, {CallFamily::Float, kRadians}}, {builtin_degrees, {CallFamily::Float, kDegrees}},
+        {builtin_min, {CallFamily::MathsPair, kMin}}, {builtin_max, {CallFamily::MathsPair, kMax}},
+        {builtin_pow, {CallFamily::MathsPair, kPow}},
     };
     for (const BuiltinEntry& entry : ValueFunctions) {
         if (entry.name != word) continue;
@@ -164,10 +166,13 @@ bool in_subset(std::string_view text)
 {
     static constexpr std::string_view kOperators = "+-*/%&|^~!<>=()[] \t.";
     std::size_t at = 0;
+    int depth = 0;
     while (at < text.size()) {
         const char c = text[at];
         if (!is_name_char(c)) {
-            if (kOperators.find(c) == std::string_view::npos) return false;
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+            // A comma only between a call's arguments: each statement text is looked at on its own.
+            if (kOperators.find(c) == std::string_view::npos && !(c == ',' && depth > 0)) return false;
             ++at;
             continue;
         }
@@ -211,16 +216,14 @@ std::optional<std::pair<std::string_view, std::string_view>> element_parts(std::
     return std::pair{base, inner};
 }
 
-// "word(argument)": a call's word and its one argument.
+// "word(arguments)": a call's word and its bracketed argument list.
 std::optional<std::pair<std::string_view, std::string_view>> call_parts(std::string_view text)
 {
     const std::size_t open = text.find('(');
     if (open == std::string_view::npos || !is_identifier(text.substr(0, open)) || text.back() != ')')
         return std::nullopt;
     if (static_cast<std::size_t>(match_paren(text.substr(open))) != text.size() - open) return std::nullopt;
-    const std::string_view inner = text.substr(open + 1, text.size() - open - 2);
-    if (inner.find(',') != std::string_view::npos) return std::nullopt;
-    return std::pair{text.substr(0, open), inner};
+    return std::pair{text.substr(0, open), text.substr(open)};
 }
 
 class Compiler {
@@ -332,15 +335,25 @@ private:
                std::any_of(OtherBuiltins.begin(), OtherBuiltins.end(), starts);
     }
 
-    std::unique_ptr<Node> called(std::unique_ptr<Node> node, std::string_view word, std::string_view argument_text)
+    // The arguments as the handler's split_call finds them: one, or two for
+    // min, max and pow (the first in `left`).
+    std::unique_ptr<Node> called(std::unique_ptr<Node> node, std::string_view word, std::string_view list)
     {
         node->call = call_kind(word);
-        if (node->call.family == CallFamily::None || trim_view(argument_text).empty()) return nullptr;
+        const ArgSplit split = split_call(list);
+        const int wanted = node->call.family == CallFamily::MathsPair ? 2 : 1;
+        if (node->call.family == CallFamily::None || split.count != wanted || split.overflow) return nullptr;
+        const std::string_view inner = list.substr(1, list.size() - 2);
+        if (wanted == 1 && (inner.find(',') != std::string_view::npos || trim_view(inner).empty())) return nullptr;
         node->handler = Handler::Call;
         node->target = std::string(word);
         auto& called = out_.called;
         if (std::find(called.begin(), called.end(), word) == called.end()) called.emplace_back(word);
-        node->right = argument(argument_text);
+        if (wanted == 2) {
+            node->left = argument(split.args[0]);
+            if (!node->left) return nullptr;
+        }
+        node->right = argument(wanted == 2 ? std::string_view(split.args[1]) : inner);
         return node->right ? std::move(node) : nullptr;
     }
 
@@ -720,6 +733,14 @@ std::int64_t run_handler(Run& run, const Node& node)
             return trig_of_argument(sim, node.call.member, float_aware_value(run_operand(run, *node.right), true));
         if (node.call.family == CallFamily::Float)
             return float_of_argument(sim, node.call.member, float_aware_value(run_operand(run, *node.right), true));
+        if (node.call.family == CallFamily::MathsPair) {
+            const std::int64_t value = maths_of_two(
+                sim, node.call.member,
+                {[&] { return run_argument(run, *node.left); },
+                 [&](int k) { return run_operand(run, k == 0 ? *node.left : *node.right); }});
+            reg.Declined = 0;
+            return value;
+        }
         const std::int64_t argument = run_argument(run, *node.right);
         const std::int64_t value = maths_of_argument(sim, node.call.member, argument);
         reg.Declined = 0;

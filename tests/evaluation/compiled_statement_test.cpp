@@ -238,7 +238,10 @@ private:
         static const std::array<const char*, 18> kCalls = {"sqrt", "sqrt", "abs",  "sq",   "sin",   "cos",
                                                            "tan",  "atan", "fabs", "log",  "log10", "exp",
                                                            "cbrt", "floor", "ceil", "trunc", "radians", "degrees"};
+        static const std::array<const char*, 3> kPairs = {"min", "max", "pow"};
         const std::string argument = pick(6) == 0 ? "-2.25" : pick(6) == 0 ? "sqrt(-1)" : expression(depth);
+        if (pick(4) == 0)
+            return std::string(kPairs[pick(kPairs.size())]) + "(" + argument + "," + space() + expression(depth) + ")";
         return std::string(kCalls[pick(kCalls.size())]) + "(" + argument + ")";
     }
 
@@ -283,7 +286,7 @@ TEST(CompiledStatementTest, RandomStatementsMatchTheTextPath)
                                   text.find("==") == std::string::npos;
             shapes_compiled[equals != std::string::npos && !compound ? 0 : compound ? 1 : step ? 2 : 3] = true;
             if (text.find('[') != std::string::npos) shapes_compiled[4] = true;
-            if (text.find("sqrt(") != std::string::npos || text.find("sin(") != std::string::npos)
+            if (text.find("max(") != std::string::npos || text.find("pow(") != std::string::npos)
                 shapes_compiled[5] = true;
         }
     }
@@ -360,16 +363,23 @@ TEST(CompiledStatementTest, FixedStatementsMatchTheTextPath)
         "g = fabs(g) + floor(f) - ceil(-2.5)",
         "n = log(0) + exp(1000)",    // infinities
         "f = trunc(fa[k]) * degrees(radians(g))",
+        "a = max(a, b) - min(ia[k], 3)",
+        "f = min(f, a) + max(by, g)",
+        "n = pow(2, 10) + pow(f, 0.5)",
+        "k = max(k++, 2)",           // an argument that steps: read twice, as the handler reads it
+        "n = max(a, b, 3)",          // three arguments: the text path
+        "n = (a, b)",                // a comma outside a call: the text path
+        "g = pow(-8, 1.0 / 3)",
         "a = abs(-32768)",
         "flag = HIGH",
         "f = PI * 2",
     };
     for (const std::string& text : texts) expect_same(text_path, compiled, text, values);
     for (const char* text : {"composite[i] = false", "!composite[i]", "composite[j] = true", "sum = sum + sqrt(x) / i",
-                             "a[i] += 2", "x = true"})
+                             "a[i] += 2", "x = true", "x = pow(a, 2)"})
         EXPECT_TRUE(compile_statement(text)) << text;
-    for (const char* text : {"a[i + 1] = 2", "a[i][j] = 2", "x = sqrt(a, b)", "x = pow(a, 2)", "sqrt (x)",
-                             "HIGH = 2", "PINB[i] = 1"})
+    for (const char* text : {"a[i + 1] = 2", "a[i][j] = 2", "x = sqrt(a, b)", "x = pow(a)", "sqrt (x)",
+                             "HIGH = 2", "PINB[i] = 1", "x = (a, b)", "a = 1, b = 2"})
         EXPECT_FALSE(compile_statement(text)) << text;
     EXPECT_TRUE(compile_statement("n = n + a * 3 - (a >> 1)"));
     EXPECT_TRUE(compile_statement("a - b - 1"));
