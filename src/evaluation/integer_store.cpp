@@ -1,4 +1,3 @@
-#include "evaluation/format_fill.h"
 #include "evaluation/store_internal.h"
 #include "evaluation/typed_stores.h"
 
@@ -29,22 +28,30 @@ bool integer_row(int row)
     return (row >= kBooleanRow && row <= kLongRow) || (row >= 8 && row <= kEnumRow);
 }
 
+// "name => value", the status and trace text of a store: every store makes
+// one, so it is put together directly from the value's digits.
+std::string store_text(const std::string& name, const char* digits, std::to_chars_result written)
+{
+    const std::size_t length = written.ec == std::errc() ? static_cast<std::size_t>(written.ptr - digits) : 0;
+    std::string text;
+    text.reserve(name.size() + 4 + length);
+    text.append(name).append(" => ").append(digits, length);
+    return text;
+}
+
 std::string integer_trace_text(const std::string& name, std::int64_t value)
 {
-    return fill_format("%s => %d", {name, value});
+    char digits[24];
+    return store_text(name, digits, std::to_chars(digits, digits + sizeof digits, value));
 }
 
 }  // namespace
 
 std::string float_trace_text(const std::string& name, double x)
 {
-    // The value as printf's %g writes it, without the format machinery: every float store makes one.
+    // The value as printf's %g writes it, without the format machinery.
     char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, x, std::chars_format::general, 6);
-    std::string text;
-    text.reserve(name.size() + 4 + static_cast<std::size_t>(end - digits));
-    text.append(name).append(" => ").append(digits, error == std::errc() ? end : digits);
-    return text;
+    return store_text(name, digits, std::to_chars(digits, digits + sizeof digits, x, std::chars_format::general, 6));
 }
 
 std::int64_t adjust_to_value_kind(Simulator& sim, std::int64_t value)

@@ -152,6 +152,30 @@ TEST_F(TypedStoresTest, FloatStoreKeepsIntegerViewAndProtectsConst)
     EXPECT_EQ(error_text(), "Sketch Error - Cannot change a const float! k");
 }
 
+// The status text of an integer store: the value signed, at the limits of each row.
+TEST_F(TypedStoresTest, IntegerStoreStatusWritesTheValue)
+{
+    struct Case {
+        int row;
+        const char* name;
+        std::int64_t value;
+        const char* status;
+    };
+    const Case cases[] = {{kIntRow, "i", -32768, "i => -32768"},
+                          {kLongRow, "lo", -2147483648LL, "lo => -2147483648"},
+                          {kLongRow, "hi", 2147483647, "hi => 2147483647"},
+                          {kByteRow, "b", 0, "b => 0"},
+                          {kCharRow, "c", -128, "c => -128"}};
+    for (const Case& c : cases) {
+        const int index = add(c.row, c.name, 1);
+        sim.registers.ResultType = 4;
+        store_reference(sim, c.name, c.value);
+        EXPECT_EQ(host.status[1], c.status);
+        EXPECT_EQ(sim.store.LastChangedRow, c.row);
+        EXPECT_EQ(sim.store.LastChangedIndex, index);
+    }
+}
+
 // The status text of a float store writes the value as printf's %g does,
 // the edge values of a double among them.
 TEST_F(TypedStoresTest, FloatStoreStatusWritesTheValueAsPercentG)
