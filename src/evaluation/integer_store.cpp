@@ -1,4 +1,3 @@
-#include "evaluation/format_fill.h"
 #include "evaluation/store_internal.h"
 #include "evaluation/typed_stores.h"
 
@@ -6,9 +5,7 @@
 #include "evaluation/text_scanners.h"
 
 #include <charconv>
-#include <cstdio>
 #include <optional>
-#include <vector>
 
 namespace pinwright {
 
@@ -31,18 +28,30 @@ bool integer_row(int row)
     return (row >= kBooleanRow && row <= kLongRow) || (row >= 8 && row <= kEnumRow);
 }
 
+// "name => value", the status and trace text of a store: every store makes
+// one, so it is put together directly from the value's digits.
+std::string store_text(const std::string& name, const char* digits, std::to_chars_result written)
+{
+    const std::size_t length = written.ec == std::errc() ? static_cast<std::size_t>(written.ptr - digits) : 0;
+    std::string text;
+    text.reserve(name.size() + 4 + length);
+    text.append(name).append(" => ").append(digits, length);
+    return text;
+}
+
 std::string integer_trace_text(const std::string& name, std::int64_t value)
 {
-    return fill_format("%s => %d", {name, value});
+    char digits[24];
+    return store_text(name, digits, std::to_chars(digits, digits + sizeof digits, value));
 }
 
 }  // namespace
 
 std::string float_trace_text(const std::string& name, double x)
 {
-    std::vector<char> text(name.size() + 64);
-    std::snprintf(text.data(), text.size(), "%s => %g", name.c_str(), x);
-    return text.data();
+    // The value as printf's %g writes it, without the format machinery.
+    char digits[32];
+    return store_text(name, digits, std::to_chars(digits, digits + sizeof digits, x, std::chars_format::general, 6));
 }
 
 std::int64_t adjust_to_value_kind(Simulator& sim, std::int64_t value)

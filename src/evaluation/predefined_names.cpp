@@ -161,13 +161,25 @@ int defined_value(Simulator& sim, std::string_view text)
     return 0;
 }
 
-bool is_predefined_name(std::string_view name)
+namespace {
+
+bool has_register_prefix(std::string_view name)
 {
-    for (const RegisterPrefix& prefix : kRegisterPrefixes)
-        if (has_prefix(name, prefix.text)) return true;
+    return std::any_of(std::begin(kRegisterPrefixes), std::end(kRegisterPrefixes),
+                       [&](const RegisterPrefix& prefix) { return has_prefix(name, prefix.text); });
+}
+
+bool in_table(std::string_view name)
+{
     return std::any_of(PredefinedNames.begin(), PredefinedNames.end(),
                        [&](const PredefinedName& entry) { return entry.name == name; });
 }
+
+}  // namespace
+
+bool is_predefined_name(std::string_view name) { return has_register_prefix(name) || in_table(name); }
+
+bool is_fixed_predefined_name(std::string_view name) { return !has_register_prefix(name) && in_table(name); }
 
 std::int64_t predefined_value(Simulator& sim, std::string_view name)
 {

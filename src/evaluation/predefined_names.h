@@ -23,6 +23,9 @@ extern const std::array<PredefinedName, 55> PredefinedNames;
 // Whether reading the name goes to the predefined names or port registers
 // before the variables: a pure function of the name.
 bool is_predefined_name(std::string_view name);
+// Whether the name reads as one fixed entry of PredefinedNames (true, HIGH,
+// PI ...), with no port register or "defined" prefix: a pure function of the name.
+bool is_fixed_predefined_name(std::string_view name);
 
 enum class PortRegister { Pin, Ddr, Port };
 

@@ -25,11 +25,10 @@ std::int64_t float_result(Simulator& sim, double value)
     return truncate32(value);
 }
 
-std::int64_t float_of_one(Simulator& sim, std::string_view text, double (*function)(double))
+std::int64_t float_of_one(Simulator& sim, std::string_view text, int member)
 {
     const ArgSplit call = split_call(text);
-    const double x = call.count > 0 ? float_aware(sim, call.args[0], true) : 0.0;
-    return float_result(sim, function(x));
+    return float_of_argument(sim, member, call.count > 0 ? float_aware(sim, call.args[0], true) : 0.0);
 }
 
 std::int64_t float_of_two(Simulator& sim, std::string_view text, double (*function)(double, double))
@@ -50,16 +49,22 @@ std::int64_t float_test(Simulator& sim, std::string_view text, bool (*test)(doub
     return test(x) ? 1 : 0;
 }
 
-double natural_log(double x) { return std::log(x); }
-double common_log(double x) { return std::log10(x); }
-double exponential(double x) { return std::exp(x); }
-double cube_root(double x) { return std::cbrt(x); }
-double magnitude(double x) { return std::fabs(x); }
-double round_down(double x) { return std::floor(x); }
-double round_up(double x) { return std::ceil(x); }
-double toward_zero(double x) { return std::trunc(x); }
-double to_radians(double x) { return x * kDegToRad; }
-double to_degrees(double x) { return x * kRadToDeg; }
+double one_argument(int member, double x)
+{
+    switch (member) {
+    case kLog: return std::log(x);
+    case kLog10: return std::log10(x);
+    case kExp: return std::exp(x);
+    case kCbrt: return std::cbrt(x);
+    case kFabs: return std::fabs(x);
+    case kFloor: return std::floor(x);
+    case kCeil: return std::ceil(x);
+    case kTrunc: return std::trunc(x);
+    case kRadians: return x * kDegToRad;
+    default: return x * kRadToDeg;  // degrees
+    }
+}
+
 double hypotenuse(double x, double y) { return std::hypot(x, y); }
 double smaller(double x, double y) { return std::fmin(x, y); }
 double larger(double x, double y) { return std::fmax(x, y); }
@@ -68,16 +73,18 @@ bool infinite(double x) { return std::isinf(x); }
 
 }  // namespace
 
-std::int64_t builtin_log(Simulator& sim, std::string_view text) { return float_of_one(sim, text, natural_log); }
-std::int64_t builtin_log10(Simulator& sim, std::string_view text) { return float_of_one(sim, text, common_log); }
-std::int64_t builtin_exp(Simulator& sim, std::string_view text) { return float_of_one(sim, text, exponential); }
-std::int64_t builtin_cbrt(Simulator& sim, std::string_view text) { return float_of_one(sim, text, cube_root); }
-std::int64_t builtin_fabs(Simulator& sim, std::string_view text) { return float_of_one(sim, text, magnitude); }
-std::int64_t builtin_floor(Simulator& sim, std::string_view text) { return float_of_one(sim, text, round_down); }
-std::int64_t builtin_ceil(Simulator& sim, std::string_view text) { return float_of_one(sim, text, round_up); }
-std::int64_t builtin_trunc(Simulator& sim, std::string_view text) { return float_of_one(sim, text, toward_zero); }
-std::int64_t builtin_radians(Simulator& sim, std::string_view text) { return float_of_one(sim, text, to_radians); }
-std::int64_t builtin_degrees(Simulator& sim, std::string_view text) { return float_of_one(sim, text, to_degrees); }
+std::int64_t float_of_argument(Simulator& sim, int member, double x) { return float_result(sim, one_argument(member, x)); }
+
+std::int64_t builtin_log(Simulator& sim, std::string_view text) { return float_of_one(sim, text, kLog); }
+std::int64_t builtin_log10(Simulator& sim, std::string_view text) { return float_of_one(sim, text, kLog10); }
+std::int64_t builtin_exp(Simulator& sim, std::string_view text) { return float_of_one(sim, text, kExp); }
+std::int64_t builtin_cbrt(Simulator& sim, std::string_view text) { return float_of_one(sim, text, kCbrt); }
+std::int64_t builtin_fabs(Simulator& sim, std::string_view text) { return float_of_one(sim, text, kFabs); }
+std::int64_t builtin_floor(Simulator& sim, std::string_view text) { return float_of_one(sim, text, kFloor); }
+std::int64_t builtin_ceil(Simulator& sim, std::string_view text) { return float_of_one(sim, text, kCeil); }
+std::int64_t builtin_trunc(Simulator& sim, std::string_view text) { return float_of_one(sim, text, kTrunc); }
+std::int64_t builtin_radians(Simulator& sim, std::string_view text) { return float_of_one(sim, text, kRadians); }
+std::int64_t builtin_degrees(Simulator& sim, std::string_view text) { return float_of_one(sim, text, kDegrees); }
 std::int64_t builtin_hypot(Simulator& sim, std::string_view text) { return float_of_two(sim, text, hypotenuse); }
 std::int64_t builtin_fmin(Simulator& sim, std::string_view text) { return float_of_two(sim, text, smaller); }
 std::int64_t builtin_fmax(Simulator& sim, std::string_view text) { return float_of_two(sim, text, larger); }

@@ -45,8 +45,12 @@ std::int64_t round_even32(double value)
 
 double float_aware(Simulator& sim, std::string_view argument, bool with_double)
 {
+    return float_aware_value(evaluate_operand(sim, argument), with_double);
+}
+
+double float_aware_value(const Operand& op, bool with_double)
+{
     // A float constant such as PI counts as a float too.
-    const Operand op = evaluate_operand(sim, argument);
     if (op.type == 6 || (with_double && op.type == 8) || (op.type == 18 && op.floating)) return op.real;
     return static_cast<double>(cut32(op.value));
 }

@@ -17,8 +17,6 @@ namespace pinwright {
 
 namespace {
 
-enum MathsMember { kMin = 1, kMax, kAbs, kSqrt, kPow, kSq };
-
 std::int64_t wrap_multiply(std::int64_t a, std::int64_t b)
 {
     const auto product = static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b);
@@ -46,14 +44,23 @@ std::int64_t one_argument(Simulator& sim, int member, std::int64_t a, double fa,
     }
 }
 
-std::int64_t two_arguments(Simulator& sim, int member, const ArgSplit& call, double fa)
+// The first argument as a double: a float as it is, anything else cut to 32 bits.
+double argument_real(const ValueRegisters& reg, std::int64_t a)
+{
+    return reg.ResultType == 6 ? reg.FloatResult : static_cast<double>(cut32(a));
+}
+
+}  // namespace
+
+std::int64_t maths_of_two(Simulator& sim, int member, const TwoArguments& read)
 {
     ValueRegisters& reg = sim.registers;
+    const double fa = argument_real(reg, read.first_value());
     if (member == kMin || member == kMax) {
         // The board's min and max are macros: a float on either side makes
         // the comparison and the result float.
-        const Operand first = evaluate_operand(sim, call.args[0]);
-        const Operand second = evaluate_operand(sim, call.args[1]);
+        const Operand first = read.operand(0);
+        const Operand second = read.operand(1);
         if (first.floating || second.floating) {
             const bool take_first = member == kMin ? first.real < second.real : first.real > second.real;
             reg.FloatResult = take_first ? first.real : second.real;
@@ -65,7 +72,7 @@ std::int64_t two_arguments(Simulator& sim, int member, const ArgSplit& call, dou
         return cut32(take_first ? first.value : second.value);
     }
     if (member == kPow) {
-        const double fb = float_aware(sim, call.args[1]);
+        const double fb = float_aware_value(read.operand(1), false);
         reg.FloatResult = std::pow(fa, fb);
         reg.ResultType = 6;
         return truncate32(reg.FloatResult);
@@ -73,7 +80,11 @@ std::int64_t two_arguments(Simulator& sim, int member, const ArgSplit& call, dou
     return 0;
 }
 
-}  // namespace
+std::int64_t maths_of_argument(Simulator& sim, int member, std::int64_t a)
+{
+    const ValueRegisters& reg = sim.registers;
+    return one_argument(sim, member, a, argument_real(reg, a), is_float_type(reg.ResultType));
+}
 
 std::int64_t maths_function(Simulator& sim, int member, std::string_view text)
 {
@@ -88,12 +99,12 @@ std::int64_t maths_function(Simulator& sim, int member, std::string_view text)
         return 0;
     }
     std::int64_t value = 0;
-    if (call.count == 1 || call.count == 2) {
-        const std::int64_t a = evaluate_argument(sim, call.args[0]);
-        const bool was_float = is_float_type(reg.ResultType);
-        const double fa = reg.ResultType == 6 ? reg.FloatResult : static_cast<double>(cut32(a));
-        value = call.count == 1 ? one_argument(sim, member, a, fa, was_float)
-                                : two_arguments(sim, member, call, fa);
+    if (call.count == 1) {
+        value = maths_of_argument(sim, member, evaluate_argument(sim, call.args[0]));
+    } else if (call.count == 2) {
+        value = maths_of_two(sim, member,
+                             {[&] { return evaluate_argument(sim, call.args[0]); },
+                              [&](int k) { return evaluate_operand(sim, call.args[static_cast<std::size_t>(k)]); }});
     } else {
         report_error(sim, "unknown maths fn arguments " + std::string(text));
     }

@@ -15,8 +15,6 @@ namespace pinwright {
 
 namespace {
 
-enum TrigMember { kCos = 1, kSin, kTan, kAcos, kAsin, kAtan, kAtan2 };
-
 // acos and asin outside -1..1 would give not-a-number: the argument is
 // reported and taken as 0.
 double checked_inverse_argument(Simulator& sim, std::string_view text, double x)
@@ -43,7 +41,19 @@ double one_argument(int member, double x)
     }
 }
 
+// The result of every trigonometric built-in: a float.
+std::int64_t float_result(Simulator& sim, double y)
+{
+    ValueRegisters& reg = sim.registers;
+    reg.FloatResult = y;
+    reg.ResultType = 6;
+    reg.Declined = 0;
+    return truncate32(y);
+}
+
 }  // namespace
+
+std::int64_t trig_of_argument(Simulator& sim, int member, double x) { return float_result(sim, one_argument(member, x)); }
 
 std::int64_t trig_function(Simulator& sim, int member, std::string_view text)
 {
@@ -61,18 +71,10 @@ std::int64_t trig_function(Simulator& sim, int member, std::string_view text)
     }
     double x = float_aware(sim, call.args[0], true);
     if (member == kAcos || member == kAsin) x = checked_inverse_argument(sim, text, x);
-    double y = 0.0;
-    if (call.count == 1) {
-        y = one_argument(member, x);
-    } else {
-        const double x2 = float_aware(sim, call.args[1], true);
-        // atan2(y, x) takes the quadrant from both signs: atan2(1, -1) is 3pi/4.
-        if (member == kAtan2) y = std::atan2(x, x2);
-    }
-    reg.FloatResult = y;
-    reg.ResultType = 6;
-    reg.Declined = 0;
-    return truncate32(y);
+    if (call.count == 1) return trig_of_argument(sim, member, x);
+    const double x2 = float_aware(sim, call.args[1], true);
+    // atan2(y, x) takes the quadrant from both signs: atan2(1, -1) is 3pi/4.
+    return float_result(sim, member == kAtan2 ? std::atan2(x, x2) : 0.0);
 }
 
 std::int64_t builtin_cos(Simulator& sim, std::string_view text) { return trig_function(sim, kCos, text); }

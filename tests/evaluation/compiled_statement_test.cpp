@@ -8,6 +8,7 @@
 #include "engine/headless_host.h"
 #include "engine/simulator.h"
 #include "evaluation/expression_cache.h"
+#include "runtime/library_objects.h"
 #include "source/string_pool.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +27,39 @@ using namespace pinwright;
 namespace {
 
 struct VariableSpec {
-    const char* name;
+    std::string name;
     int row;
     std::uint32_t flags;
     std::vector<double> values;  // edge values of the type
 };
 
-const std::vector<VariableSpec>& variable_specs()
+// The arrays: four elements each, entries named as a declaration names them.
+struct ArraySpec {
+    const char* name;
+    int row;
+    std::uint32_t flags;
+    std::vector<double> values;
+};
+
+const std::vector<ArraySpec>& array_specs()
 {
-    static const std::vector<VariableSpec> specs = {
+    static const std::vector<ArraySpec> arrays = {
+        {"ia", kIntRow, 0, {0, 1, -1, 32767, -32768, 12}},
+        {"ua", kIntRow, kFlagUnsigned, {0, 1, 65535, 32768}},
+        {"la", kLongRow, 0, {0, -1, 2147483647, -2147483648.0, 70000}},
+        {"fa", kFloatRow, 0, {0.0, -2.25, 1e10, 0.5, -0.0}},
+        {"ba", kBooleanRow, 0, {0, 1}},
+        {"ya", kByteRow, 0, {0, 255, 128, 7}},
+        {"ca", kCharRow, 0, {0, -128, 127, 65}},
+    };
+    return arrays;
+}
+
+constexpr int kElements = 4;
+
+std::vector<VariableSpec> make_specs()
+{
+    std::vector<VariableSpec> specs = {
         {"a", kIntRow, 0, {0, 1, -1, 7, 32767, -32768, 300, -5}},
         {"b", kIntRow, 0, {0, 2, -1, 3, 32767, -32768, 16, 255}},
         {"n", kLongRow, 0, {0, 1, -1, 100000, 2147483647, -2147483648.0, 65536, 12345678}},
@@ -45,7 +70,19 @@ const std::vector<VariableSpec>& variable_specs()
         {"flag", kBooleanRow, 0, {0, 1}},
         {"f", kFloatRow, 0, {0.0, 1.5, -2.25, 1e10, 3.0, -0.5}},
         {"g", kFloatRow, 0, {0.0, 0.1, 100.0, -7.75, 2.0}},
+        // An index, in and out of the arrays' range.
+        {"k", kIntRow, 0, {0, 1, 2, 3, 4, -1, 3}},
     };
+    for (const ArraySpec& array : array_specs())
+        for (int k = 0; k < kElements; ++k)
+            specs.push_back({std::string(array.name) + "[" + std::to_string(k) + "]", array.row, array.flags,
+                             array.values});
+    return specs;
+}
+
+const std::vector<VariableSpec>& variable_specs()
+{
+    static const std::vector<VariableSpec> specs = make_specs();
     return specs;
 }
 
@@ -100,8 +137,10 @@ void expect_same(Side& text_path, Side& compiled, const std::string& text, const
 {
     const auto& specs = variable_specs();
     for (std::size_t k = 0; k < specs.size(); ++k) {
-        text_path.set(specs[k].name, values[k]);
-        compiled.set(specs[k].name, values[k]);
+        // Values not given are taken from the spec's own edge values in turn.
+        const double value = k < values.size() ? values[k] : specs[k].values[k % specs[k].values.size()];
+        text_path.set(specs[k].name, value);
+        compiled.set(specs[k].name, value);
     }
     const std::int64_t expected = text_path.run(text, calls_before);
     const std::int64_t got = compiled.run(text, calls_before);
@@ -171,16 +210,39 @@ private:
     std::string stored_name()
     {
         const auto& specs = variable_specs();
+        if (pick(4) == 0) return element();
         return specs[pick(specs.size())].name;
+    }
+
+    // An element with an index read live: a variable, a literal in or out
+    // of range, a predefined name.
+    std::string element()
+    {
+        static const std::array<const char*, 9> kIndexes = {"k", "k", "a", "by", "0", "3", "4", "true", "f"};
+        const auto& arrays = array_specs();
+        return std::string(arrays[pick(arrays.size())].name) + "[" + kIndexes[pick(kIndexes.size())] + "]";
     }
 
     std::string leaf()
     {
-        static const std::array<const char*, 19> kLiterals = {
-            "0", "1", "2", "3", "10", "255", "32767", "32768", "65535", "100000", "-1",
-            "0x7F", "0xFFFF", "1e3", "2.5", "0.1", "10UL", "70000L", "'A'"};
+        static const std::array<const char*, 23> kLiterals = {
+            "0", "1", "2", "3", "10", "255", "32767", "32768", "65535", "100000", "-1", "0x7F",
+            "0xFFFF", "1e3", "2.5", "0.1", "10UL", "70000L", "'A'", "true", "false", "HIGH", "PI"};
         if (pick(5) < 3) return stored_name();
         return kLiterals[pick(kLiterals.size())];
+    }
+
+    // A numeric built-in of one argument, negative and not-a-number arguments among them.
+    std::string call(int depth)
+    {
+        static const std::array<const char*, 18> kCalls = {"sqrt", "sqrt", "abs",  "sq",   "sin",   "cos",
+                                                           "tan",  "atan", "fabs", "log",  "log10", "exp",
+                                                           "cbrt", "floor", "ceil", "trunc", "radians", "degrees"};
+        static const std::array<const char*, 3> kPairs = {"min", "max", "pow"};
+        const std::string argument = pick(6) == 0 ? "-2.25" : pick(6) == 0 ? "sqrt(-1)" : expression(depth);
+        if (pick(4) == 0)
+            return std::string(kPairs[pick(kPairs.size())]) + "(" + argument + "," + space() + expression(depth) + ")";
+        return std::string(kCalls[pick(kCalls.size())]) + "(" + argument + ")";
     }
 
     std::string expression(int depth)
@@ -188,8 +250,9 @@ private:
         static const std::array<const char*, 18> kBinary = {"+", "-", "*", "/", "%", "&", "|", "^", "<<",
                                                             ">>", "==", "!=", "<", "<=", ">", ">=", "&&", "||"};
         if (depth == 0 || pick(4) == 0) return leaf();
-        const std::size_t shape = pick(10);
+        const std::size_t shape = pick(11);
         if (shape == 0) return "(" + expression(depth - 1) + ")";
+        if (shape == 10) return call(depth - 1);
         if (shape == 1) return std::string(pick(3) == 0 ? "!" : pick(2) ? "-" : "~") + leaf();
         const std::string s = space();
         return expression(depth - 1) + s + kBinary[pick(kBinary.size())] + s + expression(depth - 1);
@@ -202,7 +265,7 @@ TEST(CompiledStatementTest, RandomStatementsMatchTheTextPath)
     Side compiled(true);
     StatementMaker maker(20261213);
     std::mt19937 values_random(7);
-    std::array<bool, 4> shapes_compiled{};  // assignment, compound, step, bare expression
+    std::array<bool, 6> shapes_compiled{};  // assignment, compound, step, bare expression, element, call
     for (int round = 0; round < 4000; ++round) {
         const std::string text = maker.statement();
         std::vector<double> values;
@@ -222,6 +285,9 @@ TEST(CompiledStatementTest, RandomStatementsMatchTheTextPath)
                                   std::string("+-*/%&|^<>").find(text[equals - 1]) != std::string::npos &&
                                   text.find("==") == std::string::npos;
             shapes_compiled[equals != std::string::npos && !compound ? 0 : compound ? 1 : step ? 2 : 3] = true;
+            if (text.find('[') != std::string::npos) shapes_compiled[4] = true;
+            if (text.find("max(") != std::string::npos || text.find("pow(") != std::string::npos)
+                shapes_compiled[5] = true;
         }
     }
     for (bool seen : shapes_compiled) EXPECT_TRUE(seen) << "a statement shape was never compiled";
@@ -270,8 +336,51 @@ TEST(CompiledStatementTest, FixedStatementsMatchTheTextPath)
         "a = HIGH + 1",              // a predefined name: the text path
         "x = 1",                     // an undeclared name: the text path reports it
         "a = b +",                   // incomplete: the text path reports it
+        "ba[k] = false",             // elements: stores and reads through a live index
+        "ba[k] = true;",
+        "!ba[k]",
+        "ia[k] = ia[k] + 1",
+        "ia[k] += 32767",            // the overflow report under the element's text
+        "ia[k]++",
+        "--ya[0]",
+        "fa[k] = fa[k] * 2.5",       // a float store into an element takes the text path's own store
+        "ia[k] = fa[2]",
+        "ca[k] = 'A'",
+        "ia[4] = 1",                 // out of range: the text path's messages, in its order
+        "n = ia[4] + 1",
+        "n = ia[-1]",
+        "ia[a] = 1",
+        "k = ia[k = 2]",             // an index that assigns: the text path
+        "f = sqrt(f)",
+        "f = sqrt(-2.25)",           // not a number
+        "a = sqrt(a) + 1",
+        "n = abs(n) - sq(b)",
+        "g = sqrt(fa[k]) / 3",
+        "sqrt(g)",
+        "f = sin(f) + cos(g)",
+        "a = tan(PI / 4) * 100",
+        "g = atan(ia[k])",
+        "g = fabs(g) + floor(f) - ceil(-2.5)",
+        "n = log(0) + exp(1000)",    // infinities
+        "f = trunc(fa[k]) * degrees(radians(g))",
+        "a = max(a, b) - min(ia[k], 3)",
+        "f = min(f, a) + max(by, g)",
+        "n = pow(2, 10) + pow(f, 0.5)",
+        "k = max(k++, 2)",           // an argument that steps: read twice, as the handler reads it
+        "n = max(a, b, 3)",          // three arguments: the text path
+        "n = (a, b)",                // a comma outside a call: the text path
+        "g = pow(-8, 1.0 / 3)",
+        "a = abs(-32768)",
+        "flag = HIGH",
+        "f = PI * 2",
     };
     for (const std::string& text : texts) expect_same(text_path, compiled, text, values);
+    for (const char* text : {"composite[i] = false", "!composite[i]", "composite[j] = true", "sum = sum + sqrt(x) / i",
+                             "a[i] += 2", "x = true", "x = pow(a, 2)"})
+        EXPECT_TRUE(compile_statement(text)) << text;
+    for (const char* text : {"a[i + 1] = 2", "a[i][j] = 2", "x = sqrt(a, b)", "x = pow(a)", "sqrt (x)",
+                             "HIGH = 2", "PINB[i] = 1", "x = (a, b)", "a = 1, b = 2"})
+        EXPECT_FALSE(compile_statement(text)) << text;
     EXPECT_TRUE(compile_statement("n = n + a * 3 - (a >> 1)"));
     EXPECT_TRUE(compile_statement("a - b - 1"));
     EXPECT_FALSE(compile_statement("a = HIGH + 1"));
@@ -300,6 +409,27 @@ TEST(CompiledStatementTest, LiveTablesAndTheStepLimitDecide)
     for (Side* side : {&text_path, &compiled}) side->sim.declarations.enum_slots["by"] = 1;
     expect_same(text_path, compiled, "by = 3", values);
     expect_same(text_path, compiled, "n = by + 1", values);
+    // An element assigned from a name copies whole structures while any exist.
+    for (Side* side : {&text_path, &compiled}) add_entry(side->sim, kStructRow, "Point", 0);
+    expect_same(text_path, compiled, "ia[k] = a", values);
+    // An array of library objects named like the array: the object's element takes the statement.
+    for (Side* side : {&text_path, &compiled}) {
+        LibraryObjectState& objects = side->sim.library_objects;
+        for (int slot = 1; slot <= kLibraryObjectSlots; ++slot)
+            if (objects.slot(slot).name.starts_with("servo_object")) {
+                claim_library_object(side->sim, slot, "ia[0]");
+                break;
+            }
+    }
+    std::vector<double> index_zero = values;
+    index_zero.push_back(0);  // k
+    expect_same(text_path, compiled, "ia[k] = 90", index_zero);
+    // A sketch function named like a built-in is the one the call means.
+    expect_same(text_path, compiled, "f = sqrt(g)", values);
+    for (Side* side : {&text_path, &compiled}) side->sim.subroutines.add("sqrt", 1, 0, 1);
+    expect_same(text_path, compiled, "f = sqrt(g)", values);
+    EXPECT_NE(text_path.sim.blocks.BlockLevel, 0) << "the sketch's sqrt was not entered";
+    EXPECT_EQ(compiled.sim.blocks.BlockLevel, text_path.sim.blocks.BlockLevel);
     std::string deep = "a";
     for (int k = 0; k < 50; ++k) deep = "(" + deep + " + 1)";
     expect_same(text_path, compiled, "n = " + deep, values);

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
+#include <limits>
 #include <string>
 
 using namespace pinwright;
@@ -148,6 +150,47 @@ TEST_F(TypedStoresTest, FloatStoreKeepsIntegerViewAndProtectsConst)
     store_float(sim, "k", 9.0);
     EXPECT_DOUBLE_EQ(at(kFloatRow, k).Float, 1.0);
     EXPECT_EQ(error_text(), "Sketch Error - Cannot change a const float! k");
+}
+
+// The status text of an integer store: the value signed, at the limits of each row.
+TEST_F(TypedStoresTest, IntegerStoreStatusWritesTheValue)
+{
+    struct Case {
+        int row;
+        const char* name;
+        std::int64_t value;
+        const char* status;
+    };
+    const Case cases[] = {{kIntRow, "i", -32768, "i => -32768"},
+                          {kLongRow, "lo", -2147483648LL, "lo => -2147483648"},
+                          {kLongRow, "hi", 2147483647, "hi => 2147483647"},
+                          {kByteRow, "b", 0, "b => 0"},
+                          {kCharRow, "c", -128, "c => -128"}};
+    for (const Case& c : cases) {
+        const int index = add(c.row, c.name, 1);
+        sim.registers.ResultType = 4;
+        store_reference(sim, c.name, c.value);
+        EXPECT_EQ(host.status[1], c.status);
+        EXPECT_EQ(sim.store.LastChangedRow, c.row);
+        EXPECT_EQ(sim.store.LastChangedIndex, index);
+    }
+}
+
+// The status text of a float store writes the value as printf's %g does,
+// the edge values of a double among them.
+TEST_F(TypedStoresTest, FloatStoreStatusWritesTheValueAsPercentG)
+{
+    add(kFloatRow, "f");
+    const double values[] = {0.0, -0.0, 2.5, 0.1, -7.75, 123456.0, 1234567.0, 1e10, 1.0000999, 1e-5, 1.5e-300,
+                             4.9e-324, 1.7976931348623157e308, 99999.95, std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                             -std::numeric_limits<double>::quiet_NaN()};
+    for (const double x : values) {
+        store_float(sim, "f", x);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "f => %g", x);
+        EXPECT_EQ(host.status[1], expected) << x;
+    }
 }
 
 TEST_F(TypedStoresTest, FloatIntoIntegerTruncatesTowardZero)
