@@ -276,6 +276,74 @@ TEST(ControlFlowSketch, BreakAndContinueLeaveOrShortenThePass)
     EXPECT_EQ(run.value("after"), 1);
 }
 
+// The array a = {1, 2, 3, 4} is read back as the digits of out, two each.
+TEST(ControlFlowSketch, RangeForLoopsWalkTheArrayAndWriteReferencesBack)
+{
+    struct Case {
+        const char* layout;
+        std::vector<std::string> globals;
+        std::vector<std::string> body;
+        std::int64_t out;
+        std::int64_t n;
+    };
+    const Case cases[] = {
+        {"a reference written before a break on the header line",
+         {},
+         {"for (int &v : a) { v += 5; if (v > 7) break; n++; }"},
+         6070804, 2},
+        {"an auto reference with its body on the next line",
+         {},
+         {"for (auto &v : a)", "  v = v * v;"},
+         1040916, 0},
+        {"a reference written before continue",
+         {},
+         {"for (int &v : a) {", "  v = -v;", "  if (v < -2) continue;", "  n++;", "}"},
+         -1020304, 2},
+        {"a copy leaves the array alone and ends with the loop",
+         {"int v = 50;"},
+         {"for (int v : a) v = 0;", "n = v;"},
+         1020304, 50},
+        {"a return from inside the loop in a called function",
+         {"int find(int x) {", "  for (const int v : a)", "    if (v == x) return v * 10;", "  return -1;", "}"},
+         {"n = find(3) + find(9);"},
+         1020304, 29},
+        {"a reference written before a return",
+         {"void zap() {", "  for (int &v : a)", "    if (v == 3) { v = 9; return; }", "}"},
+         {"zap();"},
+         1020904, 0},
+        {"nested loops over the same array",
+         {},
+         {"for (byte x : a) {", "  for (byte y : a) {", "    if (y > x) break;", "    n++;", "  }", "}"},
+         1020304, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        std::vector<std::string> globals = {"long out = 0;", "int n = 0;", "int a[] = {1, 2, 3, 4};"};
+        globals.insert(globals.end(), c.globals.begin(), c.globals.end());
+        std::vector<std::string> body = c.body;
+        body.push_back("for (int i = 0; i < 4; i++) out = out * 100 + a[i];");
+        SketchRunner run;
+        run.load(with_setup(globals, body));
+        run.run_setup();
+        EXPECT_EQ(run.first_error(), "");
+        EXPECT_EQ(run.value("out"), c.out);
+        EXPECT_EQ(run.value("n"), c.n);
+    }
+}
+
+TEST(ControlFlowSketch, RangeForOverATableOrAScalarIsReported)
+{
+    for (const char* walked : {"m", "k"}) {
+        SCOPED_TRACE(walked);
+        SketchRunner run;
+        run.load(with_setup({"int m[2][2] = {{1, 2}, {3, 4}};", "int k = 5;"},
+                            {std::string("for (auto &r : ") + walked + ") k++;"}));
+        run.run_setup();
+        EXPECT_EQ(run.first_error(),
+                  std::string("Sketch Error - a range-based for loop over this is not supported: ") + walked);
+    }
+}
+
 TEST(ControlFlowSketch, SwitchFallsThroughToBreakAndFindsDefault)
 {
     SketchRunner run;
