@@ -229,9 +229,11 @@ void range_entry(Simulator& sim, int level, std::string_view text, const std::st
         report_error(sim, "Sketch Error - unreadable range-based for loop: " + inside);
         return;
     }
-    // Elements are named "a[0]": a table ("m[0][0]") or a non-array has no such entry.
+    // Elements are named "a[0]", a table's "m[0][0]"; a structure's elements
+    // are their members, so only "auto" needs the first element's row.
     const RowHit first = sim.variables.search(range.array + "[0]");
-    if (!first.found()) {
+    const bool table = sim.variables.search(range.array + "[0][0]").found();
+    if (table || (type == "auto" && !first.found())) {
         report_error(sim, "Sketch Error - a range-based for loop over this is not supported: " + range.array);
         return;
     }
