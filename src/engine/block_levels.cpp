@@ -77,6 +77,7 @@ void restore_for_scope(Simulator& sim, int level)
     if (!valid_level(level)) return;
     auto& mark = sim.blocks.ForScope[level];
     if (!mark.taken) return;
+    close_range_pass(sim, level);
     sim.variables.cut_back(mark.counts);
     mark.taken = false;
 }

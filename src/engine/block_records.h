@@ -55,6 +55,20 @@ struct DeferredStatements {
     bool waits_for_call = false;  // current called a sketch function from this level
 };
 
+// A range-based for loop, "for (int v : values)": the array walked, the loop
+// variable's declaration and the hidden index, kept here so that the index
+// is no sketch variable.
+struct RangeLoop {
+    bool active = false;
+    bool write_back = false;  // "int &v": v goes back into its element when a pass ends
+    bool pass_open = false;   // v holds element `index`
+    long long index = 0;
+    long long count = 0;
+    std::string array;
+    std::string declaration;  // "const int v"
+    std::string name;
+};
+
 struct BlockRecords {
     BlockRecords() { clear(); }
 
@@ -73,6 +87,7 @@ struct BlockRecords {
     std::array<std::string, kLevelCount> ForCondition;
     std::array<std::string, kLevelCount> ForIncrement;
     std::array<ForScopeMark, kLevelCount> ForScope;
+    std::array<RangeLoop, kLevelCount> Range;
     std::string PendingForText;
 
     int ConditionLine = -1;     // line on which the last condition was evaluated
@@ -102,6 +117,7 @@ inline void BlockRecords::clear()
     for (auto& text : ForCondition) text.clear();
     for (auto& text : ForIncrement) text.clear();
     ForScope.fill(ForScopeMark{});
+    Range.fill(RangeLoop{});
     PendingForText.clear();
     ConditionLine = -1;
     ConditionText.clear();

@@ -34,6 +34,10 @@ int last_line(const Simulator& sim);
 void save_for_scope(Simulator& sim, int level);
 void restore_for_scope(Simulator& sim, int level);
 
+// A range-based for loop's pass has ended: a reference variable ("int &v")
+// goes back into its element.
+void close_range_pass(Simulator& sim, int level);
+
 // The statement on the current line is the whole unbraced body of the for or
 // while loop one level down: the first code line after that loop's header,
 // which has no brace.

@@ -14,6 +14,8 @@
 #include "source/program_lines.h"
 #include "source/string_pool.h"
 
+#include <cctype>
+
 namespace pinwright {
 
 namespace {
@@ -155,6 +157,94 @@ std::string condition_of(std::string_view text)
     return split_at(";", split_at(";", inside).after).before;
 }
 
+// The ":" of "int v : values", or npos: a header with a ";" is a counting
+// loop, and "::" is a scope.
+std::size_t range_colon(std::string_view inside)
+{
+    if (contains(inside, ";")) return std::string_view::npos;
+    int depth = 0;
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        const char c = inside[i];
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        if (c == ')' || c == ']' || c == '}') --depth;
+        if (c != ':' || depth != 0) continue;
+        if (i + 1 < inside.size() && inside[i + 1] == ':') {
+            ++i;
+            continue;
+        }
+        if (i > 0 && inside[i - 1] == ':') continue;
+        return i;
+    }
+    return std::string_view::npos;
+}
+
+bool is_identifier_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The element type of a one-dimensional array, for "auto".
+std::string element_type(const Simulator& sim, const RowHit& first)
+{
+    std::string word(type_word(first.row));
+    const bool widens = word == "char" || word == "int" || word == "long" || word == "short";
+    if (widens && (sim.variables.entry(first.row, first.index).Flags & kFlagUnsigned)) word = "unsigned " + word;
+    return word;
+}
+
+std::string current_element(const RangeLoop& range)
+{
+    return range.array + "[" + std::to_string(range.index) + "]";
+}
+
+// Each pass declares the loop variable afresh from the element at the index.
+void range_pass(Simulator& sim, int level, std::string_view text)
+{
+    auto& range = sim.blocks.Range[level];
+    if (range.index >= range.count) {
+        end_loop(sim, level, text);
+        return;
+    }
+    const auto& mark = sim.blocks.ForScope[level];
+    if (mark.taken) sim.variables.cut_back(mark.counts);
+    execute_pooled(sim, range.declaration + " = " + current_element(range));
+    range.pass_open = true;
+    enter_body(sim, level, text);
+}
+
+// "for (int v : values)", "for (auto &v : values)", "for (const int &v : values)".
+void range_entry(Simulator& sim, int level, std::string_view text, const std::string& inside, std::size_t colon)
+{
+    auto& range = sim.blocks.Range[level];
+    range = RangeLoop{};
+    range.array = trim(std::string_view(inside).substr(colon + 1));
+    std::string declaration = trim(std::string_view(inside).substr(0, colon));
+    const auto amp = declaration.find('&');
+    const bool reference = amp != std::string::npos;
+    if (reference) declaration.replace(amp, 1, " ");
+    auto name_start = declaration.size();
+    while (name_start > 0 && is_identifier_char(declaration[name_start - 1])) --name_start;
+    range.name = declaration.substr(name_start);
+    std::string type = trim(std::string_view(declaration).substr(0, name_start));
+    const bool constant = type.rfind("const ", 0) == 0;
+    if (constant) type = trim(std::string_view(type).substr(6));
+    if (range.name.empty() || type.empty()) {
+        report_error(sim, "Sketch Error - unreadable range-based for loop: " + inside);
+        return;
+    }
+    // Elements are named "a[0]", a table's "m[0][0]"; a structure's elements
+    // are their members, so only "auto" needs the first element's row.
+    const RowHit first = sim.variables.search(range.array + "[0]");
+    const bool table = sim.variables.search(range.array + "[0][0]").found();
+    if (table || (type == "auto" && !first.found())) {
+        report_error(sim, "Sketch Error - a range-based for loop over this is not supported: " + range.array);
+        return;
+    }
+    if (type == "auto") type = element_type(sim, first);
+    range.declaration = (constant ? "const " : "") + type + " " + range.name;
+    range.write_back = reference && !constant;
+    range.count = evaluate_argument(sim, "sizeof(" + range.array + ") / sizeof(" + range.array + "[0])");
+    range.active = true;
+    range_pass(sim, level, text);
+}
+
 void first_entry(Simulator& sim, int level, std::string_view text)
 {
     auto& blocks = sim.blocks;
@@ -162,6 +252,11 @@ void first_entry(Simulator& sim, int level, std::string_view text)
     const std::string head(text.substr(0, brace));
     const std::string inside = bracketed_part(head);
     save_for_scope(sim, level);
+    blocks.Range[level] = RangeLoop{};
+    if (const auto colon = range_colon(inside); colon != std::string_view::npos) {
+        range_entry(sim, level, text, inside, colon);
+        return;
+    }
 
     const Split init = split_at(";", inside);
     const Split tests = split_at(";", init.after);
@@ -181,6 +276,12 @@ void next_pass(Simulator& sim, int level, std::string_view text)
 {
     auto& blocks = sim.blocks;
     blocks.ForActive[level] = false;
+    if (blocks.Range[level].active) {
+        close_range_pass(sim, level);
+        ++blocks.Range[level].index;
+        range_pass(sim, level, text);
+        return;
+    }
     execute_list(sim, blocks.ForIncrement[level]);
     if (entered_function(sim, level)) {
         report_error(sim, "Sketch Error - a call in a for loop's increment is not supported: " +
@@ -191,6 +292,15 @@ void next_pass(Simulator& sim, int level, std::string_view text)
 }
 
 }  // namespace
+
+void close_range_pass(Simulator& sim, int level)
+{
+    if (!valid_level(level)) return;
+    auto& range = sim.blocks.Range[level];
+    if (!range.active || !range.pass_open) return;
+    range.pass_open = false;
+    if (range.write_back) execute_pooled(sim, current_element(range) + " = " + range.name);
+}
 
 std::int64_t for_statement(Simulator& sim, std::string_view text)
 {

@@ -41,7 +41,10 @@ void leave_top_function(Simulator& sim)
     sim.lines.CurrentLine = blocks.BlockStartLine[0];
     select_tab(sim, blocks.BlockTab[0]);
     skip_block(sim, get_line(sim), 0, "\x01");
-    while (blocks.BlockLevel > 1) leave_level(sim);
+    while (blocks.BlockLevel > 1) {
+        close_range_pass(sim, blocks.BlockLevel - 1);
+        leave_level(sim);
+    }
     close_block(sim, "");
 }
 
@@ -53,6 +56,7 @@ void close_function_blocks(Simulator& sim, int body_level)
     auto& splitter = sim.splitter;
     while (blocks.BlockLevel > body_level) {
         const int header = blocks.BlockLevel - 1;
+        close_range_pass(sim, header);  // a reference loop variable's last write
         blocks.BlockKind[blocks.BlockLevel] = kPlainBlock;
         blocks.BlockKind[header] = kPlainBlock;
         blocks.ForActive[header] = false;

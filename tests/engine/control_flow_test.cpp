@@ -128,18 +128,38 @@ TEST(ControlFlowSketch, DeeplyNestedUnbracedHeadersArePassedOver)
     EXPECT_EQ(run.value("done"), 1);
 }
 
+// A layout run in setup() with the globals `out` and `n`, then `tail`; the
+// values both hold afterwards are the board's.
+struct LayoutCase {
+    const char* layout;
+    std::vector<std::string> globals;
+    std::vector<std::string> body;
+    std::int64_t out;
+    std::int64_t n;
+};
+
+void expect_layout(const LayoutCase& c, const std::vector<std::string>& extra_globals,
+                   const std::vector<std::string>& tail = {})
+{
+    SCOPED_TRACE(c.layout);
+    std::vector<std::string> globals = {"long out = 0;", "int n = 0;"};
+    globals.insert(globals.end(), extra_globals.begin(), extra_globals.end());
+    globals.insert(globals.end(), c.globals.begin(), c.globals.end());
+    std::vector<std::string> body = c.body;
+    body.insert(body.end(), tail.begin(), tail.end());
+    SketchRunner run;
+    run.load(with_setup(globals, body));
+    run.run_setup();
+    EXPECT_EQ(run.first_error(), "");
+    EXPECT_EQ(run.value("out"), c.out);
+    EXPECT_EQ(run.value("n"), c.n);
+}
+
 // Everyday layouts, each checked against what the board computes: `out`
 // gathers the printed digits as a number, `n` counts.
 TEST(ControlFlowSketch, EverydayLayoutsGiveTheBoardsValues)
 {
-    struct Case {
-        const char* layout;
-        std::vector<std::string> globals;
-        std::vector<std::string> body;
-        std::int64_t out;
-        std::int64_t n;
-    };
-    const Case cases[] = {
+    const LayoutCase cases[] = {
         {"nested unbraced for loops",
          {},
          {"int i, j;", "for (i = 0; i < 2; i++)", "  for (j = 0; j < 3; j++)", "    out = out * 10 + i * 3 + j;",
@@ -236,17 +256,7 @@ TEST(ControlFlowSketch, EverydayLayoutsGiveTheBoardsValues)
          {"out = count(4);", "n = count(1);"},
          100, 10},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.layout);
-        std::vector<std::string> globals = {"long out = 0;", "int n = 0;"};
-        globals.insert(globals.end(), c.globals.begin(), c.globals.end());
-        SketchRunner run;
-        run.load(with_setup(globals, c.body));
-        run.run_setup();
-        EXPECT_EQ(run.first_error(), "");
-        EXPECT_EQ(run.value("out"), c.out);
-        EXPECT_EQ(run.value("n"), c.n);
-    }
+    for (const auto& c : cases) expect_layout(c, {});
 }
 
 TEST(ControlFlowSketch, BreakAndContinueLeaveOrShortenThePass)
@@ -274,6 +284,56 @@ TEST(ControlFlowSketch, BreakAndContinueLeaveOrShortenThePass)
     EXPECT_EQ(run.value("c"), 4);
     EXPECT_EQ(run.value("w"), 3);
     EXPECT_EQ(run.value("after"), 1);
+}
+
+// The array a = {1, 2, 3, 4} is read back as the digits of out, two each.
+TEST(ControlFlowSketch, RangeForLoopsWalkTheArrayAndWriteReferencesBack)
+{
+    const LayoutCase cases[] = {
+        {"a reference written before a break on the header line",
+         {},
+         {"for (int &v : a) { v += 5; if (v > 7) break; n++; }"},
+         6070804, 2},
+        {"an auto reference with its body on the next line",
+         {},
+         {"for (auto &v : a)", "  v = v * v;"},
+         1040916, 0},
+        {"a reference written before continue",
+         {},
+         {"for (int &v : a) {", "  v = -v;", "  if (v < -2) continue;", "  n++;", "}"},
+         -1020304, 2},
+        {"a copy leaves the array alone and ends with the loop",
+         {"int v = 50;"},
+         {"for (int v : a) v = 0;", "n = v;"},
+         1020304, 50},
+        {"a return from inside the loop in a called function",
+         {"int find(int x) {", "  for (const int v : a)", "    if (v == x) return v * 10;", "  return -1;", "}"},
+         {"n = find(3) + find(9);"},
+         1020304, 29},
+        {"a reference written before a return",
+         {"void zap() {", "  for (int &v : a)", "    if (v == 3) { v = 9; return; }", "}"},
+         {"zap();"},
+         1020904, 0},
+        {"nested loops over the same array",
+         {},
+         {"for (byte x : a) {", "  for (byte y : a) {", "    if (y > x) break;", "    n++;", "  }", "}"},
+         1020304, 10},
+    };
+    for (const auto& c : cases)
+        expect_layout(c, {"int a[] = {1, 2, 3, 4};"}, {"for (int i = 0; i < 4; i++) out = out * 100 + a[i];"});
+}
+
+TEST(ControlFlowSketch, RangeForOverATableOrAScalarIsReported)
+{
+    for (const char* walked : {"m", "k"}) {
+        SCOPED_TRACE(walked);
+        SketchRunner run;
+        run.load(with_setup({"int m[2][2] = {{1, 2}, {3, 4}};", "int k = 5;"},
+                            {std::string("for (auto &r : ") + walked + ") k++;"}));
+        run.run_setup();
+        EXPECT_EQ(run.first_error(),
+                  std::string("Sketch Error - a range-based for loop over this is not supported: ") + walked);
+    }
 }
 
 TEST(ControlFlowSketch, SwitchFallsThroughToBreakAndFindsDefault)
