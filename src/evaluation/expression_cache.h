@@ -118,6 +118,7 @@ struct CallShape {
 };
 
 struct CompiledStatement;
+struct SerialCallShape;
 
 struct ExpressionCache {
     TextMemo<PatternPlan> patterns;
@@ -128,6 +129,8 @@ struct ExpressionCache {
     TextMemo<CallShape> calls;
     // A statement's compiled form; none for a text outside the compiled subset.
     TextMemo<std::shared_ptr<const CompiledStatement>> compiled;
+    // How the text after a serial object's name splits into a method call.
+    TextMemo<std::shared_ptr<const SerialCallShape>> serial_calls;
     // Off only in tests that hold the compiled statements against the text path.
     bool compiled_enabled = true;
 
@@ -140,6 +143,7 @@ struct ExpressionCache {
         literals.clear();
         calls.clear();
         compiled.clear();
+        serial_calls.clear();
     }
 };
 

@@ -339,9 +339,11 @@ std::int64_t find_var(Simulator& sim, std::string_view name)
     // the registers report what was found.
     bool name_only = false;
     // An "=" inside an index (a[i == 1]) belongs to the index.
-    if (const Split equals = find_outside("=", text); equals.position > 0) {
-        text = equals.before;
-        name_only = true;
+    if (text.find('=') != std::string::npos) {
+        if (const Split equals = find_outside("=", text); equals.position > 0) {
+            text = equals.before;
+            name_only = true;
+        }
     }
     if (text.find(' ') != std::string::npos && text.find('[') == std::string::npos) {
         text = text.substr(0, text.find(' '));

@@ -357,6 +357,8 @@ bool is_name(std::string_view text)
         } else if (depth == 0) {
             if (!(after_index && c == '.')) shape.add(c);
             after_index = false;
+            // "text + zzzstr[0]" fails at its first space: no need to read on.
+            if (shape.failed()) return false;
         }
     }
     return shape.is_name();

@@ -47,6 +47,8 @@ std::string format_print_value(Simulator& sim, std::string_view text)
         evaluate_argument(sim, text);
         return sim.registers.TextResult;
     }
+    // Most arguments hold no comma at all: no split to look for.
+    if (text.find(',') == std::string_view::npos) return value_text(sim, text);
     const Split comma = find_outside(",", text);
     if (comma.position == 0) return value_text(sim, text);
     const std::int64_t value = evaluate_argument(sim, comma.before);

@@ -14,6 +14,7 @@
 #include "runtime/serial_output.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace pinwright {
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int kSoftwareSerialMember = 4;
 constexpr std::array<int, kSerialMembers> kSlotOfMember = {4, 1, 2, 3, 9, 10};
-
-using SerialMethod = std::int64_t (*)(Simulator& sim, SerialCall& call);
 
 std::int64_t print(Simulator& sim, SerialCall& call)
 {
@@ -97,17 +96,23 @@ SerialMethod method_of(std::string_view name)
     return nullptr;
 }
 
-SerialCall take_apart(Simulator& sim, std::string rest, int member)
+// A pure function of the text: no name is looked up.
+std::shared_ptr<const SerialCallShape> take_apart(std::string_view text)
 {
-    SerialCall call;
-    call.member = member;
-    call.name = serial_name(sim, member);
-    call.args = split_call(rest);
-    call.rest = std::move(rest);
-    call.print_text = call.arg(0);
-    if (call.args.count >= 2) call.print_text += "," + call.arg(1);
-    call.pane = sim.serial.PortPaneOfSerial[static_cast<std::size_t>(member)];
-    return call;
+    auto shape = std::make_shared<SerialCallShape>();
+    std::string rest(text);
+    // An operator around the call (Serial.read() == 'a'): the operator
+    // patterns take the whole statement and come back with the bare call.
+    if (find_outside("=", rest).position > 0 || !plain_call(rest)) return shape;
+    shape->args = split_call(rest);
+    shape->rest = std::move(rest);
+    shape->print_text = shape->args.count >= 1 ? shape->args.args[0] : std::string();
+    if (shape->args.count >= 2) shape->print_text += "," + shape->args.args[1];
+    // A method of the result (Serial.readString().toInt()) is the String's call.
+    shape->form = trim(shape->args.tail).empty() ? SerialCallShape::Form::Call : SerialCallShape::Form::Chained;
+    shape->method = trim(shape->args.head);
+    shape->handler = method_of(shape->method);
+    return shape;
 }
 
 }  // namespace
@@ -130,28 +135,24 @@ InputBox& input_box(Simulator& sim, const SerialCall& call)
 std::int64_t serial_object(Simulator& sim, std::string_view text, int member)
 {
     if (member < 0 || member >= kSerialMembers) return decline(sim);
-    std::string rest(text);
-    // An operator around the call (Serial.read() == 'a'): the operator
-    // patterns take the whole statement and come back with the bare call.
-    if (find_outside("=", rest).position > 0) return decline(sim);
-    if (!plain_call(rest)) return decline(sim);
+    // Held for the whole call: an argument's evaluation may empty the memo.
+    const std::shared_ptr<const SerialCallShape> shape = sim.expression_cache.serial_calls.recall(text, take_apart);
+    if (shape->form == SerialCallShape::Form::Operand) return decline(sim);
     if (member == kSoftwareSerialMember && !library_included(sim, RequiredLibrary::SoftwareSerial)) return 0;
+    if (shape->form == SerialCallShape::Form::Chained) return decline(sim);
 
-    SerialCall call = take_apart(sim, std::move(rest), member);
-    // A method of the result (Serial.readString().toInt()) is the String's call.
-    if (!trim(call.args.tail).empty()) return decline(sim);
-    const std::string method = trim(call.args.head);
-    if (call.pane < 0 && method != ".begin") {
+    SerialCall call{member, serial_name(sim, member), shape->rest, shape->args, shape->print_text,
+                    sim.serial.PortPaneOfSerial[static_cast<std::size_t>(member)]};
+    if (call.pane < 0 && shape->method != ".begin") {
         report_error(sim, "Sketch Error - please use Serial.begin to initiate the Serial port");
         return 0;
     }
     if (PortPanes::valid(call.pane)) sim.panes.pane[static_cast<std::size_t>(call.pane)].black_on_white = true;
-    const SerialMethod handler = method_of(method);
-    if (handler == nullptr) {
+    if (shape->handler == nullptr) {
         report_error(sim, "Sketch Error - Undefined Serial command: " + call.rest);
         return 0;
     }
-    const std::int64_t result = handler(sim, call);
+    const std::int64_t result = shape->handler(sim, call);
     sim.registers.Declined = 0;
     return result;
 }

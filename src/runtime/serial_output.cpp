@@ -62,6 +62,14 @@ void write_character(Simulator& sim, int index, std::string_view text)
     if (code >= 0) send_bytes(sim, index, std::string(1, static_cast<char>(code & 0xFF)));
 }
 
+// Text with no backslash, no zero byte and no pooled literal's name is
+// shown and sent as it stands: rendering and unescaping would keep it whole.
+bool shown_as_is(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\\\0", 2)) == std::string_view::npos &&
+           text.find("zzz") == std::string_view::npos;
+}
+
 void print_text(Simulator& sim, int index, std::string_view text, PortWriteMode mode)
 {
     const int level = sim.blocks.BlockLevel;
@@ -69,11 +77,17 @@ void print_text(Simulator& sim, int index, std::string_view text, PortWriteMode 
     // The argument called a sketch function: the statement runs again with
     // its value once it returns, and prints then.
     if (sim.blocks.BlockLevel != level) return;
-    const std::string rendered = render_escapes(sim, index, formatted);
+    const bool as_is = shown_as_is(formatted);
+    const std::string rendered = as_is ? std::string() : render_escapes(sim, index, formatted);
     PortPane& pane = pane_of(sim, index);
-    last_pane_line(pane) += rendered;
+    last_pane_line(pane) += as_is ? formatted : rendered;
     if (mode == PortWriteMode::Println) pane.lines.emplace_back();
-    send_bytes(sim, index, sent_bytes(sim, formatted, mode));
+    if (!as_is) {
+        send_bytes(sim, index, sent_bytes(sim, formatted, mode));
+        return;
+    }
+    send_bytes(sim, index, formatted);
+    if (mode == PortWriteMode::Println) send_bytes(sim, index, "\r\n");
 }
 
 }  // namespace

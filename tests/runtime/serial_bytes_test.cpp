@@ -3,7 +3,10 @@
 
 #include "serial_fixture.h"
 
+#include "engine/run_control.h"
+#include "engine/sketch_runner.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/expression_cache.h"
 
 namespace pinwright {
 namespace {
@@ -87,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{{"Serial.write(\"OK\");"}, "OK"},
         BytesCase{{"Serial.write(65);", "Serial.write('B');", "Serial.write(10);"}, "AB\n"},
         BytesCase{{"byte data[3] = {72, 105, 33};", "Serial.write(data, 3);"}, "Hi!"},
-        BytesCase{{"String s = \"xyz\";", "Serial.write(s);"}, "xyz"}));
+        BytesCase{{"String s = \"xyz\";", "Serial.write(s);"}, "xyz"},
+        BytesCase{{"Serial.print(\"pizzzza\");", "Serial.println(\"zzz\");"}, "pizzzzazzz\r\n"},
+        BytesCase{{"String s = \"x\\ty\";", "Serial.println(s);", "Serial.print(s + 1);"}, "x\ty\r\nx\ty1"}));
 
 TEST_F(SentBytes, WriteOfATextGivesItsLength)
 {
@@ -106,6 +111,54 @@ TEST_F(SentBytes, EachPortRaisesItsOwnMember)
     run("Serial1.println(\"b\");");
     EXPECT_THAT(members, ElementsAre(0, 1, 1, 1));
     EXPECT_EQ(sent, "a");
+}
+
+// A call's text is taken apart once; the object, whether its port is begun
+// and what the argument names are read at every call.
+TEST_F(SentBytes, ACallMetAgainActsOnItsOwnObjectAndWhatItsNameHoldsNow)
+{
+    select_board(sim, BoardKind::Mega);
+    begin_serial();
+    run("int v = 7;");
+    run("Serial.print(v);");
+    run("Serial1.print(v);");
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(errors().front(), "Sketch Error - please use Serial.begin to initiate the Serial port");
+    run("Serial1.begin(9600);");
+    run("Serial1.print(v);");
+    run("v = 12;");
+    run("Serial.println(v);");
+    EXPECT_THAT(members, ElementsAre(0, 1, 0, 0, 0, 0));
+    EXPECT_EQ(sent, "712\r\n");
+    EXPECT_THAT(lines(0), ElementsAre("712", ""));
+    EXPECT_GT(sim.expression_cache.serial_calls.size(), 0u);
+    reset_all(sim);
+    EXPECT_EQ(sim.expression_cache.serial_calls.size(), 0u);
+}
+
+// The same statement text in functions whose parameter v is an int, a String
+// and a float prints each as its type prints.
+TEST(SerialCallMemo, TheSameTextPrintsEachScopesName)
+{
+    pinwright::testing::SketchRunner runner;
+    std::string sent;
+    runner.sim.on_serial_byte([&](int, unsigned char byte) { sent += static_cast<char>(byte); });
+    runner.load({
+        "void show_number(int v) { Serial.print(v); }",
+        "void show_text(String v) { Serial.print(v); }",
+        "void show_real(float v) { Serial.print(v); }",
+        "void setup() {",
+        "  Serial.begin(9600);",
+        "  show_number(7);",
+        "  show_text(\"ab\");",
+        "  show_real(1.5);",
+        "  show_number(-3);",
+        "}",
+        "void loop() {}",
+    });
+    runner.run_setup();
+    EXPECT_EQ(runner.first_error(), "");
+    EXPECT_EQ(sent, "7ab1.50-3");
 }
 
 TEST_F(SentBytes, APaneStillShowsItsLinesAndATabAsSpaces)
