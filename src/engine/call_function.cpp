@@ -78,16 +78,15 @@ int find_method(Simulator& sim, const std::string& name, int count, int tab, std
     if (sim.declarations.ObjectTable.empty()) return -1;
     std::string object;
     std::string method;
-    if (const Split arrow = split_at("->", name); arrow.position > 0) {
-        const RowHit pointer = sim.variables.find_in_row(kStringRow, arrow.before);
-        if (!pointer.found()) return -1;
-        object = sim.variables.entry(kStringRow, pointer.index).Text;
-        std::erase(object, '&');
-        object = trim(object);
-        method = arrow.after;
-    } else if (const auto dot = name.rfind('.'); dot != std::string::npos) {
-        object = element_name(sim, name.substr(0, dot));
-        method = name.substr(dot + 1);
+    std::string target = name;
+    if (name.find("->") != std::string::npos) {
+        // "p->on" and "p->next->on": the pointers are followed to "object.on".
+        target = arrow_target(sim, name, false);
+        if (target.empty()) return -1;
+    }
+    if (const auto dot = target.rfind('.'); dot != std::string::npos) {
+        object = element_name(sim, target.substr(0, dot));
+        method = target.substr(dot + 1);
     } else {
         object = current_receiver(sim);
         method = name;

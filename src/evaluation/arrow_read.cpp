@@ -46,19 +46,12 @@ std::string arrow_target(Simulator& sim, std::string_view reference, bool evalua
 
 std::int64_t arrow_read(Simulator& sim, std::string_view statement)
 {
-    const Split parts = split_at("->", statement);
-    if (parts.position == 0) {
+    if (split_at("->", statement).position == 0) {
         sim.registers.Declined = 1;
         return -1;
     }
-    const RowHit pointer = sim.variables.find_in_row(kStringRow, parts.before);
-    if (!pointer.found()) return -1;
-    if (parts.after.find("->") != std::string::npos) {
-        const std::string target = arrow_target(sim, statement, false);
-        return target.empty() ? -1 : find_var(sim, target);
-    }
-    // The store side drops a leading "&" too; no variable name begins with one.
-    return find_var(sim, without_ampersand(sim.variables.entry(kStringRow, pointer.index).Text) + "." + parts.after);
+    const std::string target = arrow_target(sim, statement, false);
+    return target.empty() ? -1 : find_var(sim, target);
 }
 
 }  // namespace pinwright
