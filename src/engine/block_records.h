@@ -88,6 +88,9 @@ struct BlockRecords {
     std::array<std::string, kLevelCount> ForIncrement;
     std::array<ForScopeMark, kLevelCount> ForScope;
     std::array<RangeLoop, kLevelCount> Range;
+    // The header line of the while whose unbraced body is the for loop at
+    // that level (the for takes the while's level); 0 when none.
+    std::array<int, kLevelCount> BodyOfWhile{};
     std::string PendingForText;
 
     int ConditionLine = -1;     // line on which the last condition was evaluated
@@ -118,6 +121,7 @@ inline void BlockRecords::clear()
     for (auto& text : ForIncrement) text.clear();
     ForScope.fill(ForScopeMark{});
     Range.fill(RangeLoop{});
+    BodyOfWhile.fill(0);
     PendingForText.clear();
     ConditionLine = -1;
     ConditionText.clear();

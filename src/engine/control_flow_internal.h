@@ -38,6 +38,11 @@ void restore_for_scope(Simulator& sim, int level);
 // goes back into its element.
 void close_range_pass(Simulator& sim, int level);
 
+// A for loop at that level that was a while loop's unbraced body has ended
+// (run out or broken out of): the while's header is tested next. False when
+// the for was no while's body.
+bool resume_while_of_body(Simulator& sim, int level);
+
 // The statement on the current line is the whole unbraced body of the for or
 // while loop one level down: the first code line after that loop's header,
 // which has no brace.

@@ -15,6 +15,7 @@
 #include "source/string_pool.h"
 
 #include <cctype>
+#include <utility>
 
 namespace pinwright {
 
@@ -127,7 +128,7 @@ void end_loop(Simulator& sim, int level, std::string_view text)
     blocks.BlockKind[level] = kPlainBlock;
     blocks.BodyBudget[level] = 0;
     sim.splitter.StatementColumn[level] = 0;
-    if (body_of_outer) end_unbraced_body(sim, level);
+    if (!resume_while_of_body(sim, level) && body_of_outer) end_unbraced_body(sim, level);
 }
 
 // The condition decides between the body and the loop's end. A condition
@@ -253,6 +254,8 @@ void first_entry(Simulator& sim, int level, std::string_view text)
     const std::string inside = bracketed_part(head);
     save_for_scope(sim, level);
     blocks.Range[level] = RangeLoop{};
+    const bool while_body = blocks.BlockKind[level] == kWhileLoop && blocks.BodyBudget[level] > 0;
+    blocks.BodyOfWhile[level] = while_body ? blocks.BlockStartLine[level] : 0;
     if (const auto colon = range_colon(inside); colon != std::string_view::npos) {
         range_entry(sim, level, text, inside, colon);
         return;
@@ -300,6 +303,18 @@ void close_range_pass(Simulator& sim, int level)
     if (!range.active || !range.pass_open) return;
     range.pass_open = false;
     if (range.write_back) execute_pooled(sim, current_element(range) + " = " + range.name);
+}
+
+bool resume_while_of_body(Simulator& sim, int level)
+{
+    if (!valid_level(level)) return false;
+    auto& blocks = sim.blocks;
+    const int while_line = std::exchange(blocks.BodyOfWhile[level], 0);
+    if (while_line <= 0) return false;
+    blocks.BlockKind[level] = kWhileLoop;
+    blocks.BlockStartLine[level] = while_line;
+    blocks.BodyBudget[level] = 1;
+    return true;
 }
 
 std::int64_t for_statement(Simulator& sim, std::string_view text)

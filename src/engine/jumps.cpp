@@ -53,7 +53,8 @@ std::int64_t break_statement(Simulator& sim, std::string_view)
     select_tab(sim, blocks.BlockTab[level]);
     const bool body_of_loop = unbraced_body_of_loop_below(sim, level);
     skip_block(sim, get_line(sim), 0, kNoStopWord);
-    if (blocks.BlockKind[level] == kForLoop) {
+    const bool was_for = blocks.BlockKind[level] == kForLoop;
+    if (was_for) {
         blocks.ForActive[level] = false;
         restore_for_scope(sim, level);
     }
@@ -61,7 +62,8 @@ std::int64_t break_statement(Simulator& sim, std::string_view)
     blocks.BodyBudget[level] = 0;
     if (level + 1 < kLevelCount) blocks.BodyBudget[level + 1] = 0;
     // The loop or switch left was a loop's unbraced body: that loop goes on.
-    if (body_of_loop) end_unbraced_body(sim, level);
+    const bool while_goes_on = was_for && resume_while_of_body(sim, level);
+    if (!while_goes_on && body_of_loop) end_unbraced_body(sim, level);
     blocks.PositionSet = false;
     return 0;
 }
