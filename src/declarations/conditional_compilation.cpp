@@ -39,7 +39,9 @@ int& taken_here(Simulator& sim)
 {
     auto& pp = sim.preprocessor;
     pp.CondLevel = std::clamp(pp.CondLevel, 0, kCondLevels - 1);
-    return pp.CondTaken[static_cast<std::size_t>(pp.CondLevel)];
+    const auto level = static_cast<std::size_t>(pp.CondLevel);
+    if (pp.CondTaken.size() <= level) pp.CondTaken.resize(level + 1, 0);
+    return pp.CondTaken[level];
 }
 
 // Enter the branch when the condition holds, otherwise skip it.

@@ -11,7 +11,7 @@ constexpr int kMaxDispatchDepth = 64;    // nested re-dispatches of one line (de
 
 struct PreprocessorState {
     int CondLevel = 0;                                // open conditionals
-    std::vector<int> CondTaken = std::vector<int>(kCondLevels, 0);  // 1: branch entered by a true condition
+    std::vector<int> CondTaken;  // by level, grown as levels open; 1: branch entered by a true condition
     int ReprocessLine = 0;  // a skip stopped on #else/#elif: the reader steps back one line
 
     // Define-row indices of function-like macros, ascending; checked against

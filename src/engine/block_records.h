@@ -14,7 +14,7 @@ constexpr int kWhileLevels = 204;     // WhileResult covers levels 0..203
 constexpr int kScopeRows = 14;        // variable rows cut back when a scope ends
 
 // BlockKind codes.
-constexpr int kPlainBlock = 0;
+constexpr int kPlainBlock = 0;  // zero: a new record's levels are plain blocks
 constexpr int kIfElse = 1;
 constexpr int kFunctionBody = 2;  // held at the caller's level while a call is active
 constexpr int kWhileLoop = 3;
@@ -27,6 +27,7 @@ constexpr int kSwitchBlock = 6;
 struct ForScopeMark {
     std::array<int, kScopeRows + 1> counts{};  // index 0 unused
     bool taken = false;
+    bool operator==(const ForScopeMark&) const = default;
 };
 
 // A while loop with an empty body, "while (c);" or "while (c) {}", whose
@@ -40,6 +41,7 @@ struct WaitRecord {
     int level = 0;
     std::string condition;
     std::string rest;  // what followed the loop in the text that held it
+    bool operator==(const WaitRecord&) const = default;
 };
 
 // Statements of a body written on one line that could not all run in the
@@ -53,6 +55,7 @@ struct DeferredStatements {
     std::string current;
     std::string rest;
     bool waits_for_call = false;  // current called a sketch function from this level
+    bool operator==(const DeferredStatements&) const = default;
 };
 
 // A range-based for loop, "for (int v : values)": the array walked, the loop
@@ -67,10 +70,17 @@ struct RangeLoop {
     std::string array;
     std::string declaration;  // "const int v"
     std::string name;
+    bool operator==(const RangeLoop&) const = default;
 };
 
 struct BlockRecords {
-    BlockRecords() { clear(); }
+    // Every member starts as clear() leaves it but these two: filling all
+    // levels again costs more than a simulator's whole construction.
+    BlockRecords()
+    {
+        BlockTab.fill(1);
+        IfResult.fill(-1);
+    }
 
     int BlockLevel = 0;
     bool PositionSet = false;  // the statement moved the position itself
@@ -103,6 +113,7 @@ struct BlockRecords {
 
     // As after a reset: every level cleared, tabs 1, no if results.
     void clear();
+    bool operator==(const BlockRecords&) const = default;
 };
 
 inline void BlockRecords::clear()

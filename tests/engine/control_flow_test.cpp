@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace pinwright {
 namespace {
 
@@ -609,6 +611,23 @@ TEST_F(ControlFlow, UnbracedLoopBodyReturnsToItsHeader)
     EXPECT_EQ(sim.lines.CurrentLine, 1);
     EXPECT_TRUE(sim.blocks.PositionSet);
     EXPECT_EQ(sim.blocks.BodyBudget[1], 0);
+}
+
+// A new simulator's block records skip the full clear: they must start as a
+// reset leaves them, whatever a run has put in them.
+TEST(ControlFlowSketch, NewBlockRecordsAreWhatAResetLeaves)
+{
+    SketchRunner run;
+    run.load(with_setup({"int n = 0;"}, {"while (n < 3)", "  for (int i = 0; i < 5; i++) {", "    if (i == 2) n++;",
+                                          "  }"}));
+    run.run(40);
+    ASSERT_TRUE(run.host.errors.empty());
+    // Each record holds a thousand levels: kept off the stack.
+    const auto fresh = std::make_unique<BlockRecords>();
+    const auto used = std::make_unique<BlockRecords>(run.sim.blocks);
+    EXPECT_FALSE(*used == *fresh);
+    used->clear();
+    EXPECT_TRUE(*used == *fresh);
 }
 
 }  // namespace
