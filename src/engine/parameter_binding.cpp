@@ -171,12 +171,10 @@ void copy_array_in(Simulator& sim, const std::string& local, const std::string& 
 }
 
 // Whether the function about to run still sees the caller's entry by name:
-// globals and statics, not the caller's own locals.
+// globals, not the caller's own locals (its static locals among them).
 bool seen_by_callee(const Simulator& sim, const RowHit& hit)
 {
-    if (!hit.found() || hit.row > kScopedRows) return true;
-    const auto& table = sim.variables;
-    return hit.index < table.LevelCounts(1, hit.row) || (table.entry(hit.row, hit.index).Flags & kFlagStatic) != 0;
+    return !hit.found() || hit.row > kScopedRows || hit.index < sim.variables.LevelCounts(1, hit.row);
 }
 
 using RowCounts = std::array<int, kVariableRows + 1>;
@@ -377,8 +375,6 @@ bool declare_plain_local(Simulator& sim, const ParameterFacts& facts, const Argu
     registers.DeclFlags = 0;
     int index = 0;
     if (!kept_older) {
-        const int slot = table.EntryCount(row);
-        if (table.has_slot(row, slot)) table.entry(row, slot).Flags = 0;
         index = add_entry(sim, row, facts.name, static_cast<std::uint32_t>(level) | facts.plain_flags);
         if (index != 0) {
             VariableEntry& entry = table.entry(row, index);
