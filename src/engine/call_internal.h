@@ -34,6 +34,7 @@ struct ArgumentValue {
     std::string str;
     int type = 4;
     bool array = false;      // names an array: the elements are copied
+    std::vector<std::string> element_leaves;  // an array of structures: its elements' members
     std::string target;      // the caller's variable a reference stands for
     std::string compound;    // the structure or class type of a parameter that takes a whole variable
 };

@@ -142,9 +142,10 @@ int copy_to_local(Simulator& sim, const RowHit& from, const std::string& name)
 }
 
 // The caller's array copied into the function's own, element by element; each
-// element is copied back at the return.
+// element is copied back at the return. The elements of an array of
+// structures are copied member by member (`leaves`: ".temp", ".pos.x" ...).
 void copy_array_in(Simulator& sim, const std::string& local, const std::string& source,
-                   std::vector<WriteBack>& write_backs)
+                   const std::vector<std::string>& leaves, std::vector<WriteBack>& write_backs)
 {
     auto copy_cell = [&](const RowHit& cell, const std::string& name) {
         const int index = copy_to_local(sim, cell, name);
@@ -153,6 +154,17 @@ void copy_array_in(Simulator& sim, const std::string& local, const std::string& 
     };
     for (int k = 0; k < kMaxRowEntries; ++k) {
         const std::string element = "[" + std::to_string(k) + "]";
+        if (!leaves.empty()) {
+            bool any = false;
+            for (const std::string& leaf : leaves) {
+                const RowHit cell = row_search(sim, source + element + leaf);
+                if (!cell.found()) continue;
+                if (!copy_cell(cell, local + element + leaf)) return;
+                any = true;
+            }
+            if (!any) return;
+            continue;
+        }
         const RowHit hit = row_search(sim, source + element);
         if (hit.found()) {
             if (!copy_cell(hit, local + element)) return;
@@ -472,7 +484,18 @@ bool evaluate_arguments(Simulator& sim, const FunctionHeader& header, const std:
             values.push_back(std::move(value));
             continue;
         }
-        if (const std::string type = compound_type_of_parameter(sim, parameter); !type.empty()) {
+        const std::string type = compound_type_of_parameter(sim, parameter);
+        if (!type.empty() && facts.pointer_as_written && is_plain_name(value.text)) {
+            // An array of structures is handed over like any array.
+            value.element_leaves = member_leaves(sim, type);
+            if (!value.element_leaves.empty() && row_search(sim, value.text + "[0]" + value.element_leaves.front()).found()) {
+                value.array = true;
+                values.push_back(std::move(value));
+                continue;
+            }
+            value.element_leaves.clear();
+        }
+        if (!type.empty()) {
             // A whole structure or object: its members are copied when the parameter is bound.
             // A call giving the structure runs first; its result comes back as a name.
             const int level = sim.blocks.BlockLevel;
@@ -517,10 +540,11 @@ void bind_parameters(Simulator& sim, const FunctionHeader& header, const std::ve
             bind_compound(sim, parameter, name, value, write_backs);
         } else if (value.array) {
             // Under its own name a global array is seen directly.
-            if (name == value.text && seen_by_callee(sim, row_search(sim, value.text + "[0]")) &&
+            const std::string first = value.element_leaves.empty() ? "[0]" : "[0]" + value.element_leaves.front();
+            if (name == value.text && seen_by_callee(sim, row_search(sim, value.text + first)) &&
                 seen_by_callee(sim, row_search(sim, value.text + "[0][0]")))
                 continue;
-            copy_array_in(sim, name, value.text, write_backs);
+            copy_array_in(sim, name, value.text, value.element_leaves, write_backs);
         } else if (facts.pointer) {
             bind_pointer(sim, parameter, name, value);
         } else if (facts.reference) {
