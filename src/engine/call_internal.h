@@ -46,6 +46,10 @@ bool evaluate_arguments(Simulator& sim, const FunctionHeader& header, const std:
 // Declares the parameters as locals of the level just entered, with their values.
 void bind_parameters(Simulator& sim, const FunctionHeader& header, const std::vector<ArgumentValue>& values);
 
+// Of the functions of one name that take the call's argument count, the one
+// whose parameter types the arguments fit best (the first on a tie).
+int choose_overload(Simulator& sim, const std::vector<int>& candidates, const std::vector<std::string>& args);
+
 // The name a parameter text declares: "int *p" gives p, "int a[]" gives a.
 std::string parameter_name(std::string_view parameter);
 // Value, float and text of one entry given to another.
