@@ -50,6 +50,8 @@ void bind_parameters(Simulator& sim, const FunctionHeader& header, const std::ve
 // whose parameter types the arguments fit best (the first on a tie).
 int choose_overload(Simulator& sim, const std::vector<int>& candidates, const std::vector<std::string>& args);
 
+// The structure or class type a parameter is declared with, "" for others.
+std::string compound_type_of_parameter(const Simulator& sim, std::string_view parameter);
 // The name a parameter text declares: "int *p" gives p, "int a[]" gives a.
 std::string parameter_name(std::string_view parameter);
 // Value, float and text of one entry given to another.

@@ -4,12 +4,20 @@
 
 #include "engine/call_internal.h"
 
+#include "declarations/class_objects.h"
+#include "declarations/compound_types.h"
+#include "declarations/declaration_internal.h"
 #include "declarations/subroutine_table.h"
+#include "declarations/type_keywords.h"
 #include "declarations/variable_table.h"
 #include "engine/control_flow_internal.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
+
+#include <algorithm>
+#include <array>
 
 namespace pinwright {
 
@@ -19,24 +27,20 @@ enum class Fit { None, Converted, Promoted, Exact };
 
 constexpr int kUnknownType = 0;
 
-// The row an argument's type code stands for: 1 boolean .. 6 float, 7 a text.
-int row_of_value_type(int code)
+// Built-ins that read nothing and change nothing, so that an argument calling
+// them may be evaluated for its type.
+bool is_pure_builtin(std::string_view name)
 {
-    switch (code) {
-        case 1: case 12: return kBooleanRow;
-        case 2: case 9: return kByteRow;
-        case 3: return kCharRow;
-        case 4: case 10: case 13: return kIntRow;
-        case 5: case 11: return kLongRow;
-        case 6: case 8: return kFloatRow;
-        case 7: return kStringRow;
-        default: return kUnknownType;
-    }
+    static constexpr std::array<std::string_view, 20> kPure = {
+        "abs", "min", "max", "constrain", "map", "sq", "sqrt", "pow", "sin", "cos",
+        "tan", "floor", "ceil", "round", "strlen", "String", "sizeof", "bit", "lowByte", "highByte"};
+    return std::find(kPure.begin(), kPure.end(), name) != kPure.end();
 }
 
-// A sketch function called inside the text, or a store: evaluating it here
-// would do what the call itself does again.
-bool has_effects(const Simulator& sim, std::string_view text)
+// A call of a sketch function or of a built-in with effects (Serial.read(),
+// random()), or a store: evaluating it here would do what the call itself
+// does again. A cast such as char(0) is none of these.
+bool has_effects(std::string_view text)
 {
     if (text.find("++") != std::string_view::npos || text.find("--") != std::string_view::npos) return true;
     for (std::size_t at = text.find('='); at != std::string_view::npos; at = text.find('=', at + 1)) {
@@ -55,35 +59,65 @@ bool has_effects(const Simulator& sim, std::string_view text)
         if (name_char || start == std::string_view::npos) continue;
         std::size_t next = at;
         while (next < text.size() && text[next] == ' ') ++next;
-        if (next < text.size() && text[next] == '(' && !sim.subroutines.numbers_named(text.substr(start, at - start)).empty())
-            return true;
+        const std::string_view name = text.substr(start, at - start);
+        if (next < text.size() && text[next] == '(' && type_code(name) <= 0 && !is_pure_builtin(name)) return true;
         start = std::string_view::npos;
     }
     return false;
 }
 
-// The type row of an argument, kUnknownType when it cannot be told without running it.
-int argument_row(Simulator& sim, std::string_view text)
+// What the fit of an argument to a parameter looks at: the type row (7 for
+// a text), whether it is an array or a pointer, and a structure or class type.
+struct TypeShape {
+    int row = kUnknownType;
+    bool array = false;
+    std::string compound;
+    bool known() const { return row != kUnknownType || !compound.empty(); }
+};
+
+// A whole variable is told by its entries; anything else by its value,
+// unless working it out would have effects.
+TypeShape argument_shape(Simulator& sim, std::string_view text)
 {
-    if (text.empty() || has_effects(sim, text)) return kUnknownType;
+    if (text.empty()) return {};
+    const bool literal = text.front() >= '0' && text.front() <= '9';
+    if (!literal && is_plain_name(text)) {
+        const std::string name(text);
+        if (const RowHit hit = row_search(sim, name); hit.found()) return {hit.row, false, {}};
+        if (const RowHit first = row_search(sim, name + "[0]"); first.found())
+            return {first.row == kCharRow ? kStringRow : first.row, first.row != kCharRow, {}};
+        if (const int slot = class_of_object(sim, name); slot >= 0)
+            return {kUnknownType, false, sim.declarations.ClassTable[static_cast<std::size_t>(slot)].name};
+        return {kUnknownType, false, struct_type_of(sim, name)};
+    }
+    if (has_effects(text)) return {};
     const int level = sim.blocks.BlockLevel;
     evaluate_argument(sim, text);
-    if (sim.blocks.BlockLevel != level) return kUnknownType;
-    return row_of_value_type(sim.registers.ResultType);
+    if (sim.blocks.BlockLevel != level) return {};
+    return {row_of_type(sim.registers.ResultType).row, false, {}};
 }
 
-int parameter_row(const ParameterFacts& facts)
+TypeShape parameter_shape(const Simulator& sim, const ParameterFacts& facts)
 {
-    if (facts.pointer) return contains(facts.declaration, "char") ? kStringRow : kUnknownType;
-    return facts.spare_row;
+    TypeShape shape{kUnknownType, facts.pointer, compound_type_of_parameter(sim, facts.declaration)};
+    if (!shape.compound.empty()) return shape;
+    shape.row = facts.spare_row;
+    // A char pointer takes texts and char arrays alike.
+    if (facts.pointer && shape.row == kCharRow) shape = {kStringRow, false, {}};
+    return shape;
 }
 
-Fit fit_of(int argument, int parameter)
+Fit fit_of(const TypeShape& argument, const TypeShape& parameter)
 {
-    if (argument == kUnknownType || parameter == kUnknownType) return Fit::Converted;
-    if (argument == parameter) return Fit::Exact;
-    if ((argument == kStringRow) != (parameter == kStringRow)) return Fit::None;
-    if ((argument == kFloatRow) == (parameter == kFloatRow)) return Fit::Promoted;
+    if (!argument.known() || !parameter.known()) return Fit::Converted;
+    if (!argument.compound.empty() || !parameter.compound.empty())
+        return argument.compound == parameter.compound ? Fit::Exact : Fit::None;
+    if (argument.array) return parameter.array && argument.row == parameter.row ? Fit::Exact : Fit::None;
+    // An address or a pointer variable: not told apart here.
+    if (parameter.array) return Fit::Converted;
+    if (argument.row == parameter.row) return Fit::Exact;
+    if ((argument.row == kStringRow) != (parameter.row == kStringRow)) return Fit::None;
+    if ((argument.row == kFloatRow) == (parameter.row == kFloatRow)) return Fit::Promoted;
     return Fit::Converted;
 }
 
@@ -92,9 +126,9 @@ Fit fit_of(int argument, int parameter)
 int choose_overload(Simulator& sim, const std::vector<int>& candidates, const std::vector<std::string>& args)
 {
     if (candidates.size() < 2) return candidates.empty() ? -1 : candidates.front();
-    std::vector<int> rows;
-    rows.reserve(args.size());
-    for (const std::string& arg : args) rows.push_back(argument_row(sim, trim(arg)));
+    std::vector<TypeShape> shapes;
+    shapes.reserve(args.size());
+    for (const std::string& arg : args) shapes.push_back(argument_shape(sim, trim(arg)));
     int best = candidates.front();
     int best_score = -1;
     for (const int number : candidates) {
@@ -104,7 +138,7 @@ int choose_overload(Simulator& sim, const std::vector<int>& candidates, const st
         // A count that needs no default values beats one that does.
         int score = facts.size() == args.size() ? 1000 : 0;
         for (std::size_t k = 0; k < args.size() && k < facts.size() && score >= 0; ++k) {
-            const Fit fit = fit_of(rows[k], parameter_row(facts[k]));
+            const Fit fit = fit_of(shapes[k], parameter_shape(sim, facts[k]));
             score = fit == Fit::None ? -1 : score + static_cast<int>(fit);
         }
         if (score > best_score) {

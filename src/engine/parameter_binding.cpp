@@ -76,21 +76,6 @@ bool is_pointer_parameter(std::string_view parameter)
 
 bool is_reference_parameter(std::string_view parameter) { return contains(parameter, "&"); }
 
-// The structure or class type a parameter is declared with, "" for others.
-std::string compound_type_of_parameter(const Simulator& sim, std::string_view parameter)
-{
-    const std::string text = without_default(parameter);
-    std::size_t from = 0;
-    while (from < text.size()) {
-        auto end = text.find_first_of(" *&", from);
-        if (end == std::string::npos) end = text.size();
-        const std::string_view word = std::string_view(text).substr(from, end - from);
-        if (!word.empty() && (struct_type_slot(sim, word) != 0 || class_slot_of(sim, word) >= 0)) return std::string(word);
-        from = end + 1;
-    }
-    return {};
-}
-
 bool names_array(const Simulator& sim, const std::string& name)
 {
     if (!is_plain_name(name)) return false;
@@ -414,6 +399,21 @@ std::string without_reference_mark(std::string parameter)
 }
 
 }  // namespace
+
+// The structure or class type a parameter is declared with, "" for others.
+std::string compound_type_of_parameter(const Simulator& sim, std::string_view parameter)
+{
+    const std::string text = without_default(parameter);
+    std::size_t from = 0;
+    while (from < text.size()) {
+        auto end = text.find_first_of(" *&", from);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view word = std::string_view(text).substr(from, end - from);
+        if (!word.empty() && (struct_type_slot(sim, word) != 0 || class_slot_of(sim, word) >= 0)) return std::string(word);
+        from = end + 1;
+    }
+    return {};
+}
 
 void copy_entry_values(VariableEntry& to, const VariableEntry& from)
 {
