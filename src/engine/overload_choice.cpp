@@ -135,11 +135,16 @@ int choose_overload(Simulator& sim, const std::vector<int>& candidates, const st
         const Subroutine& function = sim.subroutines.entry(number);
         const FunctionHeader header = read_header(sim, function);
         const std::vector<ParameterFacts>& facts = header.declared->facts;
-        // A count that needs no default values beats one that does.
-        int score = facts.size() == args.size() ? 1000 : 0;
-        for (std::size_t k = 0; k < args.size() && k < facts.size() && score >= 0; ++k) {
+        // Parameters past the arguments need default values.
+        bool takes_count = facts.size() >= args.size();
+        for (std::size_t k = args.size(); k < facts.size() && takes_count; ++k)
+            takes_count = header.params()[k].find('=') != std::string::npos;
+        if (!takes_count) continue;
+        // The fits decide; on a tie, a count that needs no default values.
+        int score = facts.size() == args.size() ? 1 : 0;
+        for (std::size_t k = 0; k < args.size() && score >= 0; ++k) {
             const Fit fit = fit_of(shapes[k], parameter_shape(sim, facts[k]));
-            score = fit == Fit::None ? -1 : score + static_cast<int>(fit);
+            score = fit == Fit::None ? -1 : score + 2 * static_cast<int>(fit);
         }
         if (score > best_score) {
             best = number;
