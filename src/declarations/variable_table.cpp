@@ -47,9 +47,10 @@ const VariableEntry* VariableTable::stored_entry(int row, int index) const
     if (!has_slot(row, index)) return nullptr;
     const auto r = static_cast<std::size_t>(row);
     const VariableEntry& slot = rows_[r][static_cast<std::size_t>(index)];
-    // A stale slot above the count is no longer linked: it is reused as it is.
-    if (slot.home_ != 0 && index < counts_[r]) return &homes_[r][static_cast<std::size_t>(slot.home_ - 1)];
-    return &slot;
+    if (slot.home_ == 0) return &slot;
+    // A stale slot above the count, or one whose home a reset forgot, stands for itself.
+    const auto home = static_cast<std::size_t>(slot.home_);
+    return index < counts_[r] && home <= homes_[r].size() ? &homes_[r][home - 1] : &slot;
 }
 
 const VariableEntry& VariableTable::entry(int row, int index) const
@@ -189,6 +190,15 @@ void VariableTable::link_home(int row, int index, int home)
     VariableEntry& target = homes_[static_cast<std::size_t>(row)][static_cast<std::size_t>(home - 1)];
     target.name_ = slot.name_;
     target.Flags = slot.Flags;
+}
+
+void VariableTable::drop_locals()
+{
+    for (int row = 1; row <= kScopedRows; ++row) {
+        auto& count = counts_[static_cast<std::size_t>(row)];
+        const auto& slots = rows_[static_cast<std::size_t>(row)];
+        while (count > 1 && (slots[static_cast<std::size_t>(count - 1)].Flags & kFlagLevelMask) != 0) --count;
+    }
 }
 
 void VariableTable::forget_static_locals()

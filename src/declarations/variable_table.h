@@ -117,6 +117,9 @@ public:
     void link_home(int row, int index, int home);
     // Every static local starts afresh, as after a reset of the board.
     void forget_static_locals();
+    // Drops the locals still in use at the top of the scoped rows (a reset
+    // in the middle of a function leaves them there); the globals stay.
+    void drop_locals();
 
     // The level of the sketch function now running (1 for setup() and
     // loop()). The locals its callers declared above level 1 are hidden from
