@@ -76,7 +76,16 @@ ElementValue element_value(Simulator& sim, const std::string& text)
 bool append_element(Simulator& sim, int row, const std::string& name, const ElementValue& element, int flags,
                     bool checked)
 {
-    const int index = add_entry(sim, row, name, static_cast<std::uint32_t>(flags));
+    int index = 0;
+    if ((flags & static_cast<int>(kFlagStatic)) && sim.blocks.BlockLevel > 0) {
+        // A static local array is initialised on its first pass only.
+        const StaticLocal local = declare_static_local(sim, row, name, static_cast<std::uint32_t>(flags));
+        if (local.index == 0) return false;
+        if (!local.first_pass) return true;
+        index = local.index;
+    } else {
+        index = add_entry(sim, row, name, static_cast<std::uint32_t>(flags));
+    }
     if (index == 0) return false;
     VariableEntry& entry = sim.variables.entry(row, index);
     entry.Value = element.value;

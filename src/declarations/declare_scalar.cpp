@@ -94,32 +94,42 @@ void run_initialiser(Simulator& sim, int row, int index, const std::string& name
     sim.variables.entry(row, index).Flags = flags;
 }
 
+// Gives a new entry its initial value: blank, then the initialiser's.
+void initialise_entry(Simulator& sim, int row, int index, const std::string& name, const Split& parts)
+{
+    VariableEntry& entry = sim.variables.entry(row, index);
+    entry.Value = 0;
+    entry.Float = 0.0;
+    entry.Text.clear();
+    if (parts.position > 0) run_initialiser(sim, row, index, name, parts.after);
+    // Bits an initialiser left behind (an unsigned literal) belong to no entry.
+    sim.registers.DeclFlags = 0;
+    check_limits(sim, row, index, 0);
+    sim.registers.ResultType = row;
+}
+
+std::uint32_t entry_flags(Simulator& sim, int row, const Split& parts)
+{
+    std::uint32_t flags = static_cast<std::uint32_t>(sim.registers.DeclFlags);
+    if (row == kStringRow && parts.after.find('&') != std::string::npos) flags |= kFlagPointer;
+    sim.registers.DeclFlags = 0;
+    return flags;
+}
+
 // A new entry for `name` at the row's end, with its initial value.
 void create_entry(Simulator& sim, int row, const std::string& name, const Split& parts)
 {
-    VariableTable& table = sim.variables;
-    int& decl_flags = sim.registers.DeclFlags;
-    const int slot = table.EntryCount(row);
-    // A static local whose slot is still its own from an earlier pass keeps its value.
-    const bool keep_value = (decl_flags & static_cast<int>(kFlagStatic)) && table.has_slot(row, slot) &&
-                            table.entry(row, slot).Name() == name;
-    if (table.has_slot(row, slot)) table.entry(row, slot).Flags = 0;
-
-    std::uint32_t flags = static_cast<std::uint32_t>(decl_flags);
-    if (row == kStringRow && parts.after.find('&') != std::string::npos) flags |= kFlagPointer;
-    decl_flags = 0;
-    const int index = add_entry(sim, row, name, flags);
+    const int index = add_entry(sim, row, name, entry_flags(sim, row, parts));
     if (index == 0) return;  // the row is full; add_entry said so
-    if (!keep_value) {
-        VariableEntry& entry = table.entry(row, index);
-        entry.Value = 0;
-        entry.Float = 0.0;
-        entry.Text.clear();
-    }
-    if (parts.position > 0) run_initialiser(sim, row, index, name, parts.after);
-    // Bits an initialiser left behind (an unsigned literal) belong to no entry.
-    decl_flags = 0;
-    check_limits(sim, row, index, 0);
+    initialise_entry(sim, row, index, name, parts);
+}
+
+// A static local is initialised on its first pass only; later passes find its value.
+void create_static_local(Simulator& sim, int row, const std::string& name, const Split& parts)
+{
+    const StaticLocal local = declare_static_local(sim, row, name, entry_flags(sim, row, parts));
+    if (local.index == 0) return;
+    if (local.first_pass) initialise_entry(sim, row, local.index, name, parts);
     sim.registers.ResultType = row;
 }
 
@@ -147,7 +157,13 @@ void declare_one(Simulator& sim, std::string_view declarator, int row)
         decl_flags = 0;
         return;
     }
-    if (sim.blocks.BlockLevel > 0) decl_flags = (decl_flags & ~kLevelMask) | level;
+    if (sim.blocks.BlockLevel > 0) {
+        decl_flags = (decl_flags & ~kLevelMask) | level;
+        if (decl_flags & static_cast<int>(kFlagStatic)) {
+            create_static_local(sim, row, name, parts);
+            return;
+        }
+    }
     if (existing.found && (existing.level > level || (decl_flags & static_cast<int>(kFlagStatic)))) {
         if (parts.position > 0 && existing.flags == 0) {
             const std::int64_t value = evaluate_argument(sim, parts.after);

@@ -71,8 +71,7 @@ RowHit VariableNameIndex::find(std::string_view name, std::span<const int> count
             if (hit != list.end() && hidden && band < hidden->from.size() && band < hidden->to.size()) {
                 // Older slots of the same row lie just before; only slots of
                 // this name are passed over, never the whole row.
-                while (hit != list.end() && hit->index >= hidden->from[band] && hit->index < hidden->to[band] &&
-                       !hidden->keeps(row, hit->index))
+                while (hit != list.end() && hit->index >= hidden->from[band] && hit->index < hidden->to[band])
                     hit = hit == at ? list.end() : hit - 1;
             }
             if (hit != list.end()) {

@@ -37,11 +37,10 @@ public:
     void clear() { slots_.clear(); }
 
     // Slots that the search passes over: indices [from[row], to[row]) of the
-    // rows both spans cover, unless `keeps` says the slot stays visible.
+    // rows both spans cover.
     struct HiddenBand {
         std::span<const int> from;
         std::span<const int> to;
-        std::function<bool(int row, int index)> keeps;
     };
 
     // In each row the visible slot is the highest index below the row's

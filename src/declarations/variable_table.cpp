@@ -42,20 +42,29 @@ bool VariableTable::has_slot(int row, int index) const
            static_cast<std::size_t>(index) < rows_[static_cast<std::size_t>(row)].size();
 }
 
+const VariableEntry* VariableTable::stored_entry(int row, int index) const
+{
+    if (!has_slot(row, index)) return nullptr;
+    const auto r = static_cast<std::size_t>(row);
+    const VariableEntry& slot = rows_[r][static_cast<std::size_t>(index)];
+    if (slot.home_ == 0) return &slot;
+    // A stale slot above the count, or one whose home a reset forgot, stands for itself.
+    const auto home = static_cast<std::size_t>(slot.home_);
+    return index < counts_[r] && home <= homes_[r].size() ? &homes_[r][home - 1] : &slot;
+}
+
 const VariableEntry& VariableTable::entry(int row, int index) const
 {
     static const VariableEntry blank;
-    if (!has_slot(row, index)) return blank;
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)];
+    const VariableEntry* stored = stored_entry(row, index);
+    return stored ? *stored : blank;
 }
 
 VariableEntry& VariableTable::entry(int row, int index)
 {
-    if (!has_slot(row, index)) {
-        scratch_ = VariableEntry{};
-        return scratch_;
-    }
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)];
+    if (const VariableEntry* stored = stored_entry(row, index)) return const_cast<VariableEntry&>(*stored);
+    scratch_ = VariableEntry{};
+    return scratch_;
 }
 
 VariableEntry* VariableTable::make_slot(int row, int index)
@@ -77,6 +86,7 @@ int VariableTable::add(int row, std::string_view name, std::uint32_t flags)
     const int index = counts_[static_cast<std::size_t>(row)];
     VariableEntry* slot = make_slot(row, index);
     if (slot == nullptr) return 0;
+    slot->home_ = 0;
     rename(row, index, name);
     // A local is newer than everything declared before it; globals tie and
     // leave the choice between them to the row order.
@@ -106,8 +116,7 @@ RowHit VariableTable::search(std::string_view name) const
     // Between the counts saved on entering level 1 and those saved on
     // entering the running function lie the locals of its callers.
     const VariableNameIndex::HiddenBand band{
-        std::span<const int>(level_counts_[1]), std::span<const int>(level_counts_[static_cast<std::size_t>(frame)]),
-        [this](int row, int index) { return (entry(row, index).Flags & kFlagStatic) != 0; }};
+        std::span<const int>(level_counts_[1]), std::span<const int>(level_counts_[static_cast<std::size_t>(frame)])};
     return index_.find(name, std::span<const int>(counts_), &band, kScopedRows);
 }
 
@@ -144,13 +153,7 @@ void VariableTable::cut_back(const ScopeCounts& saved)
     for (int row = 1; row <= kScopedRows; ++row) {
         const int active = counts_[static_cast<std::size_t>(row)];
         const int kept = saved[static_cast<std::size_t>(row)];
-        if (active < 2) {
-            set_EntryCount(row, kept);
-        } else if (active - 1 >= kept) {
-            // A static first local of the block survives the cut.
-            const bool keep_static = (entry(row, kept).Flags & kFlagStatic) != 0;
-            set_EntryCount(row, keep_static ? kept + 1 : kept);
-        }
+        if (active < 2 || active - 1 >= kept) set_EntryCount(row, kept);
     }
 }
 
@@ -161,6 +164,47 @@ void VariableTable::clear()
     counts_[0] = 0;
     index_.clear();
     function_level_ = 0;
+    forget_static_locals();
+}
+
+VariableTable::StaticHome VariableTable::static_home(const std::string& key, int row)
+{
+    if (!holds_entries(row)) return {};
+    auto& homes = homes_[static_cast<std::size_t>(row)];
+    const std::string full_key = std::to_string(row) + ":" + key;
+    if (const auto known = home_keys_.find(full_key); known != home_keys_.end()) return {known->second, false};
+    if (homes.size() >= static_cast<std::size_t>(kMaxRowEntries)) return {};
+    homes.emplace_back();
+    const int home = static_cast<int>(homes.size());
+    home_keys_.emplace(full_key, home);
+    return {home, true};
+}
+
+void VariableTable::link_home(int row, int index, int home)
+{
+    if (!has_slot(row, index) || index >= EntryCount(row) || home < 1 ||
+        static_cast<std::size_t>(home) > homes_[static_cast<std::size_t>(row)].size())
+        return;
+    VariableEntry& slot = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)];
+    slot.home_ = home;
+    VariableEntry& target = homes_[static_cast<std::size_t>(row)][static_cast<std::size_t>(home - 1)];
+    target.name_ = slot.name_;
+    target.Flags = slot.Flags;
+}
+
+void VariableTable::drop_locals()
+{
+    for (int row = 1; row <= kScopedRows; ++row) {
+        auto& count = counts_[static_cast<std::size_t>(row)];
+        const auto& slots = rows_[static_cast<std::size_t>(row)];
+        while (count > 1 && (slots[static_cast<std::size_t>(count - 1)].Flags & kFlagLevelMask) != 0) --count;
+    }
+}
+
+void VariableTable::forget_static_locals()
+{
+    for (auto& homes : homes_) homes.clear();
+    home_keys_.clear();
 }
 
 namespace {
@@ -208,6 +252,26 @@ void restore_level_counts(Simulator& sim, int level)
 {
     // A level that could not be saved was reported then; nothing to cut back.
     sim.variables.restore_counts(level);
+}
+
+StaticLocal declare_static_local(Simulator& sim, int row, std::string_view name, std::uint32_t flags)
+{
+    VariableTable& table = sim.variables;
+    // The function is told by the line of its body's brace and its tab.
+    const int level = table.function_level();
+    const int header_line = level >= 0 && level < kLevelCount ? sim.calls.HeaderLine[level] : -1;
+    const std::string key =
+        std::to_string(sim.lines.CurrentTab) + ":" + std::to_string(header_line) + ":" + std::string(name);
+    const VariableTable::StaticHome home = table.static_home(key, row);
+    if (home.home == 0) {
+        report_error(sim, "Sketch Error - more than " + std::to_string(kMaxRowEntries) + " static " + row_word(row) +
+                              " variables, cannot declare " + std::string(name));
+        return {};
+    }
+    const int index = add_entry(sim, row, name, flags);
+    if (index == 0) return {};
+    table.link_home(row, index, home.home);
+    return {index, home.made};
 }
 
 void clear_all_variables(Simulator& sim)

@@ -4,6 +4,9 @@
 // finds the innermost visible declaration, whatever its type; between
 // globals, and in the rows above the scoped ones, the lower row wins. Lookups
 // go through a name index, so they do not grow with the table.
+// A static local lives in a home of its row that no cut back touches; each
+// pass of its declaration pushes a slot linked to that home, so it is found
+// and scoped like any local while its value stays.
 
 #include "declarations/variable_index.h"
 
@@ -12,6 +15,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pinwright {
@@ -58,6 +62,7 @@ public:
 private:
     friend class VariableTable;
     std::string name_;
+    int home_ = 0;  // a linked slot: its static home, from 1; 0 for an entry of its own
 };
 
 class VariableTable {
@@ -75,10 +80,11 @@ public:
     int LevelCounts(int level, int row) const;
 
     // Whether slot (row, index) has storage. Slots at and above EntryCount may
-    // hold stale entries from cut-back blocks (a static local looks there).
+    // hold stale entries from cut-back blocks.
     bool has_slot(int row, int index) const;
-    // The entry at (row, index). Outside the stored slots the reference is to a
-    // blank scratch entry, so a bad index reads nothing and writes nowhere.
+    // The entry at (row, index); for a slot in use that is linked to a static
+    // home, the home. Outside the stored slots the reference is to a blank
+    // scratch entry, so a bad index reads nothing and writes nowhere.
     const VariableEntry& entry(int row, int index) const;
     VariableEntry& entry(int row, int index);
     // Storage for slot (row, index), creating blank slots up to it; nullptr
@@ -95,9 +101,25 @@ public:
     bool save_counts(int level);
     bool restore_counts(int level);
     ScopeCounts scope_counts() const;
-    // Drops what the scoped rows gained since `saved`, except a static first local.
+    // Drops what the scoped rows gained since `saved`.
     void cut_back(const ScopeCounts& saved);
     void clear();
+
+    // The home of a static local, by its function and name: made blank in
+    // `row` the first time (`made`), the same one on every later pass. 0 when
+    // the row has no room for another home.
+    struct StaticHome {
+        int home = 0;
+        bool made = false;
+    };
+    StaticHome static_home(const std::string& key, int row);
+    // Makes the slot in use at (row, index) stand for the home; the home takes its flags.
+    void link_home(int row, int index, int home);
+    // Every static local starts afresh, as after a reset of the board.
+    void forget_static_locals();
+    // Drops the locals still in use at the top of the scoped rows (a reset
+    // in the middle of a function leaves them there); the globals stay.
+    void drop_locals();
 
     // The level of the sketch function now running (1 for setup() and
     // loop()). The locals its callers declared above level 1 are hidden from
@@ -111,12 +133,16 @@ public:
 
 private:
     static bool holds_entries(int row) { return row >= 1 && row <= kVariableRows; }
+    // The entry (row, index) stands for, or nullptr without storage.
+    const VariableEntry* stored_entry(int row, int index) const;
 
     std::array<std::deque<VariableEntry>, kVariableRows + 1> rows_;  // slot 0 unused
     std::array<int, kVariableRows + 1> counts_{};
     std::vector<ScopeCounts> level_counts_;
     VariableNameIndex index_;
     std::uint64_t next_declared_ = 1;  // order of local declarations
+    std::array<std::deque<VariableEntry>, kVariableRows + 1> homes_;  // static locals; home k at k - 1
+    std::unordered_map<std::string, int> home_keys_;  // home by row, function and name
     VariableEntry scratch_;
     int function_level_ = 0;
 };
@@ -144,5 +170,13 @@ bool rename_entry(Simulator& sim, int row, int index, std::string_view name);
 void save_level_counts(Simulator& sim, int level);
 void restore_level_counts(Simulator& sim, int level);
 void clear_all_variables(Simulator& sim);
+// Declares a static local of the running function: a slot linked to its
+// home, which is new (and to be initialised) only on the first pass. The
+// slot's index, 0 when the row is full (reported).
+struct StaticLocal {
+    int index = 0;
+    bool first_pass = false;
+};
+StaticLocal declare_static_local(Simulator& sim, int row, std::string_view name, std::uint32_t flags);
 
 }  // namespace pinwright

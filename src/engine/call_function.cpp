@@ -35,35 +35,47 @@ bool accepts(const Subroutine& function, std::string_view name, int count, int t
     return function.parameter_count >= count || contains(name, "Event");
 }
 
-int find_exact(const Simulator& sim, std::string_view name, int count, int tab)
+// Of several functions that take the call, the arguments' types choose.
+int choose_accepted(Simulator& sim, const std::vector<int>& numbers, std::string_view name, const CallShape& shape,
+                    int tab)
 {
-    for (const int number : sim.subroutines.numbers_named(name))
-        if (accepts(sim.subroutines.entry(number), name, count, tab)) return number;
+    std::vector<int> accepted;
+    for (const int number : numbers)
+        if (accepts(sim.subroutines.entry(number), name, shape.count, tab)) accepted.push_back(number);
+    return choose_overload(sim, accepted, shape.args);
+}
+
+int find_exact(Simulator& sim, std::string_view name, const CallShape& shape, int tab)
+{
+    const std::vector<int>& numbers = sim.subroutines.numbers_named(name);
+    // Most names have one function: its arguments need no look.
+    if (numbers.size() > 1) return choose_accepted(sim, numbers, name, shape, tab);
+    for (const int number : numbers)
+        if (accepts(sim.subroutines.entry(number), name, shape.count, tab)) return number;
     return -1;
 }
 
 // "Led::on" and "Led.on" name the same method.
-int find_loose(const Simulator& sim, std::string_view name, int count, int tab)
+int find_loose(Simulator& sim, std::string_view name, const CallShape& shape, int tab)
 {
     std::string other(name);
     if (const auto at = other.find("::"); at != std::string::npos) other.replace(at, 2, ".");
     else if (const auto dot = other.rfind('.'); dot != std::string::npos) other.replace(dot, 1, "::");
     else return -1;
-    for (const int number : sim.subroutines.numbers_named(other)) {
-        const Subroutine& function = sim.subroutines.entry(number);
-        if (function.parameter_count >= count && accepts(function, name, count, tab)) return number;
-    }
-    return -1;
+    std::vector<int> taking;
+    for (const int number : sim.subroutines.numbers_named(other))
+        if (sim.subroutines.entry(number).parameter_count >= shape.count) taking.push_back(number);
+    return choose_accepted(sim, taking, name, shape, tab);
 }
 
 // The method of a class or of its bases.
-int find_in_class(const Simulator& sim, int slot, std::string_view method, int count, int tab)
+int find_in_class(Simulator& sim, int slot, std::string_view method, const CallShape& shape, int tab)
 {
     for (int depth = 0; slot >= 0 && depth < kMaxClasses; ++depth) {
         const ClassRecord& record = sim.declarations.ClassTable[static_cast<std::size_t>(slot)];
         // Defined in the class body it is "Class.method", outside "Class::method".
-        int number = find_exact(sim, record.name + "." + std::string(method), count, tab);
-        if (number < 0) number = find_exact(sim, record.name + "::" + std::string(method), count, tab);
+        int number = find_exact(sim, record.name + "." + std::string(method), shape, tab);
+        if (number < 0) number = find_exact(sim, record.name + "::" + std::string(method), shape, tab);
         if (number >= 0) return number;
         if (record.base.empty()) return -1;
         slot = class_slot_of(sim, record.base);
@@ -73,7 +85,7 @@ int find_in_class(const Simulator& sim, int slot, std::string_view method, int c
 
 // "led.on", "leds[i].on" and "p->on" name a method of an object, which becomes
 // the receiver; inside a method a bare "on" is the receiver's own method.
-int find_method(Simulator& sim, const std::string& name, int count, int tab, std::string& receiver)
+int find_method(Simulator& sim, const std::string& name, const CallShape& shape, int tab, std::string& receiver)
 {
     if (sim.declarations.ObjectTable.empty()) return -1;
     std::string object;
@@ -92,7 +104,7 @@ int find_method(Simulator& sim, const std::string& name, int count, int tab, std
         method = name;
     }
     if (object.empty()) return -1;
-    const int number = find_in_class(sim, class_of_object(sim, object), method, count, tab);
+    const int number = find_in_class(sim, class_of_object(sim, object), method, shape, tab);
     if (number >= 0) receiver = object;
     return number;
 }
@@ -283,9 +295,9 @@ bool call_function(Simulator& sim, std::string_view text, int tab)
     if (!shape.call) return false;
     const std::string& name = shape.name;
     std::string receiver;
-    int number = find_method(sim, name, shape.count, tab, receiver);
-    if (number < 0) number = find_exact(sim, name, shape.count, tab);
-    if (number < 0) number = find_loose(sim, name, shape.count, tab);
+    int number = find_method(sim, name, shape, tab, receiver);
+    if (number < 0) number = find_exact(sim, name, shape, tab);
+    if (number < 0) number = find_loose(sim, name, shape, tab);
     if (number < 0) number = find_pointed(sim, name, shape.count, tab);
     if (number < 0) return false;
     // A function already entered by this statement: the rest of the

@@ -34,6 +34,7 @@ struct ArgumentValue {
     std::string str;
     int type = 4;
     bool array = false;      // names an array: the elements are copied
+    std::vector<std::string> element_leaves;  // an array of structures: its elements' members
     std::string target;      // the caller's variable a reference stands for
     std::string compound;    // the structure or class type of a parameter that takes a whole variable
 };
@@ -45,6 +46,12 @@ bool evaluate_arguments(Simulator& sim, const FunctionHeader& header, const std:
 // Declares the parameters as locals of the level just entered, with their values.
 void bind_parameters(Simulator& sim, const FunctionHeader& header, const std::vector<ArgumentValue>& values);
 
+// Of the functions of one name that take the call's argument count, the one
+// whose parameter types the arguments fit best (the first on a tie).
+int choose_overload(Simulator& sim, const std::vector<int>& candidates, const std::vector<std::string>& args);
+
+// The structure or class type a parameter is declared with, "" for others.
+std::string compound_type_of_parameter(const Simulator& sim, std::string_view parameter);
 // The name a parameter text declares: "int *p" gives p, "int a[]" gives a.
 std::string parameter_name(std::string_view parameter);
 // Value, float and text of one entry given to another.

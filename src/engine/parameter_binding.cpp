@@ -76,21 +76,6 @@ bool is_pointer_parameter(std::string_view parameter)
 
 bool is_reference_parameter(std::string_view parameter) { return contains(parameter, "&"); }
 
-// The structure or class type a parameter is declared with, "" for others.
-std::string compound_type_of_parameter(const Simulator& sim, std::string_view parameter)
-{
-    const std::string text = without_default(parameter);
-    std::size_t from = 0;
-    while (from < text.size()) {
-        auto end = text.find_first_of(" *&", from);
-        if (end == std::string::npos) end = text.size();
-        const std::string_view word = std::string_view(text).substr(from, end - from);
-        if (!word.empty() && (struct_type_slot(sim, word) != 0 || class_slot_of(sim, word) >= 0)) return std::string(word);
-        from = end + 1;
-    }
-    return {};
-}
-
 bool names_array(const Simulator& sim, const std::string& name)
 {
     if (!is_plain_name(name)) return false;
@@ -142,9 +127,10 @@ int copy_to_local(Simulator& sim, const RowHit& from, const std::string& name)
 }
 
 // The caller's array copied into the function's own, element by element; each
-// element is copied back at the return.
+// element is copied back at the return. The elements of an array of
+// structures are copied member by member (`leaves`: ".temp", ".pos.x" ...).
 void copy_array_in(Simulator& sim, const std::string& local, const std::string& source,
-                   std::vector<WriteBack>& write_backs)
+                   const std::vector<std::string>& leaves, std::vector<WriteBack>& write_backs)
 {
     auto copy_cell = [&](const RowHit& cell, const std::string& name) {
         const int index = copy_to_local(sim, cell, name);
@@ -153,6 +139,17 @@ void copy_array_in(Simulator& sim, const std::string& local, const std::string& 
     };
     for (int k = 0; k < kMaxRowEntries; ++k) {
         const std::string element = "[" + std::to_string(k) + "]";
+        if (!leaves.empty()) {
+            bool any = false;
+            for (const std::string& leaf : leaves) {
+                const RowHit cell = row_search(sim, source + element + leaf);
+                if (!cell.found()) continue;
+                if (!copy_cell(cell, local + element + leaf)) return;
+                any = true;
+            }
+            if (!any) return;
+            continue;
+        }
         const RowHit hit = row_search(sim, source + element);
         if (hit.found()) {
             if (!copy_cell(hit, local + element)) return;
@@ -171,12 +168,10 @@ void copy_array_in(Simulator& sim, const std::string& local, const std::string& 
 }
 
 // Whether the function about to run still sees the caller's entry by name:
-// globals and statics, not the caller's own locals.
+// globals, not the caller's own locals (its static locals among them).
 bool seen_by_callee(const Simulator& sim, const RowHit& hit)
 {
-    if (!hit.found() || hit.row > kScopedRows) return true;
-    const auto& table = sim.variables;
-    return hit.index < table.LevelCounts(1, hit.row) || (table.entry(hit.row, hit.index).Flags & kFlagStatic) != 0;
+    return !hit.found() || hit.row > kScopedRows || hit.index < sim.variables.LevelCounts(1, hit.row);
 }
 
 using RowCounts = std::array<int, kVariableRows + 1>;
@@ -377,8 +372,6 @@ bool declare_plain_local(Simulator& sim, const ParameterFacts& facts, const Argu
     registers.DeclFlags = 0;
     int index = 0;
     if (!kept_older) {
-        const int slot = table.EntryCount(row);
-        if (table.has_slot(row, slot)) table.entry(row, slot).Flags = 0;
         index = add_entry(sim, row, facts.name, static_cast<std::uint32_t>(level) | facts.plain_flags);
         if (index != 0) {
             VariableEntry& entry = table.entry(row, index);
@@ -406,6 +399,21 @@ std::string without_reference_mark(std::string parameter)
 }
 
 }  // namespace
+
+// The structure or class type a parameter is declared with, "" for others.
+std::string compound_type_of_parameter(const Simulator& sim, std::string_view parameter)
+{
+    const std::string text = without_default(parameter);
+    std::size_t from = 0;
+    while (from < text.size()) {
+        auto end = text.find_first_of(" *&", from);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view word = std::string_view(text).substr(from, end - from);
+        if (!word.empty() && (struct_type_slot(sim, word) != 0 || class_slot_of(sim, word) >= 0)) return std::string(word);
+        from = end + 1;
+    }
+    return {};
+}
 
 void copy_entry_values(VariableEntry& to, const VariableEntry& from)
 {
@@ -476,7 +484,18 @@ bool evaluate_arguments(Simulator& sim, const FunctionHeader& header, const std:
             values.push_back(std::move(value));
             continue;
         }
-        if (const std::string type = compound_type_of_parameter(sim, parameter); !type.empty()) {
+        const std::string type = compound_type_of_parameter(sim, parameter);
+        if (!type.empty() && facts.pointer_as_written && is_plain_name(value.text)) {
+            // An array of structures is handed over like any array.
+            value.element_leaves = member_leaves(sim, type);
+            if (!value.element_leaves.empty() && row_search(sim, value.text + "[0]" + value.element_leaves.front()).found()) {
+                value.array = true;
+                values.push_back(std::move(value));
+                continue;
+            }
+            value.element_leaves.clear();
+        }
+        if (!type.empty()) {
             // A whole structure or object: its members are copied when the parameter is bound.
             // A call giving the structure runs first; its result comes back as a name.
             const int level = sim.blocks.BlockLevel;
@@ -521,10 +540,11 @@ void bind_parameters(Simulator& sim, const FunctionHeader& header, const std::ve
             bind_compound(sim, parameter, name, value, write_backs);
         } else if (value.array) {
             // Under its own name a global array is seen directly.
-            if (name == value.text && seen_by_callee(sim, row_search(sim, value.text + "[0]")) &&
+            const std::string first = value.element_leaves.empty() ? "[0]" : "[0]" + value.element_leaves.front();
+            if (name == value.text && seen_by_callee(sim, row_search(sim, value.text + first)) &&
                 seen_by_callee(sim, row_search(sim, value.text + "[0][0]")))
                 continue;
-            copy_array_in(sim, name, value.text, write_backs);
+            copy_array_in(sim, name, value.text, value.element_leaves, write_backs);
         } else if (facts.pointer) {
             bind_pointer(sim, parameter, name, value);
         } else if (facts.reference) {

@@ -96,6 +96,8 @@ void reset_all(Simulator& sim)
 {
     clear_run(sim);
     clear_level_records(sim);
+    sim.variables.drop_locals();
+    sim.variables.forget_static_locals();  // the board initialises them again
     sim.errors.ErrorText.clear();
     sim.lines.FollowLine = true;
     sim.InBlockComment = false;

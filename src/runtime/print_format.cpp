@@ -24,8 +24,9 @@ std::string value_text(Simulator& sim, std::string_view text)
         case kStringType:
             return registers.TextResult;
         case kCharType:
-            // A character literal keeps its text, so that an escape in it is rendered.
-            if (text.find("zzzchar") != std::string_view::npos) return registers.TextResult;
+            // A character literal keeps its text, so that an escape in it is
+            // rendered; a zero is the zero byte whichever way it is written.
+            if ((value & 0xFF) != 0 && text.find("zzzchar") != std::string_view::npos) return registers.TextResult;
             return std::string(1, static_cast<char>(value & 0xFF));
         case kFloatType:
         case kDoubleType:

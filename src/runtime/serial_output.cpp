@@ -77,9 +77,15 @@ void print_text(Simulator& sim, int index, std::string_view text, PortWriteMode 
     // The argument called a sketch function: the statement runs again with
     // its value once it returns, and prints then.
     if (sim.blocks.BlockLevel != level) return;
+    PortPane& pane = pane_of(sim, index);
+    if (formatted == std::string_view("\0", 1)) {
+        // A zero character goes out as its byte, though it would end a text.
+        if (mode == PortWriteMode::Println) pane.lines.emplace_back();
+        send_bytes(sim, index, std::string_view("\0\r\n", mode == PortWriteMode::Println ? 3 : 1));
+        return;
+    }
     const bool as_is = shown_as_is(formatted);
     const std::string rendered = as_is ? std::string() : render_escapes(sim, index, formatted);
-    PortPane& pane = pane_of(sim, index);
     last_pane_line(pane) += as_is ? formatted : rendered;
     if (mode == PortWriteMode::Println) pane.lines.emplace_back();
     if (!as_is) {

@@ -308,43 +308,63 @@ TEST_F(DeclarationsTest, LevelBitsWrapAtSixteen)
     EXPECT_EQ(entry("deep")->Flags, 1u);
 }
 
-TEST_F(DeclarationsTest, FirstStaticLocalOfABlockKeepsItsValue)
+TEST_F(DeclarationsTest, StaticLocalsAreInitialisedOnceAndScopedLikeLocals)
 {
-    for (int pass = 0; pass < 2; ++pass) {
+    declare("int m = 100;");
+    for (int pass = 0; pass < 3; ++pass) {
         SCOPED_TRACE(pass);
         enter(1);
-        declare("static int n = 0;");
         declare("int plain = 0;");
+        declare("static int n = 0;");
         declare("static int m = 3;");
+        declare("static float f = 1.5;");
+        declare("static char tag[3] = {'a', 'b', 0};");
+        EXPECT_EQ(entry("n")->Flags, kStatic | 1u);
         if (pass == 0) {
-            EXPECT_EQ(entry("n")->Flags, kStatic | 1u);
-            sim.variables.entry(where("n").row, where("n").index).Value = 41;
-            sim.variables.entry(where("m").row, where("m").index).Value = 9;
+            EXPECT_EQ(value("m"), 3);
+            EXPECT_EQ(value("tag[1]"), 'b');
         } else {
-            EXPECT_EQ(value("n"), 41) << "survived the cut-back";
-            EXPECT_EQ(value("m"), 3) << "initialised again";
+            EXPECT_EQ(value("n"), 41) << "kept from the first pass";
+            EXPECT_EQ(value("m"), 9);
+            EXPECT_DOUBLE_EQ(entry("f")->Float, 2.5);
+            EXPECT_EQ(value("tag[1]"), 'z');
         }
+        sim.variables.entry(where("n").row, where("n").index).Value = 41;
+        sim.variables.entry(where("m").row, where("m").index).Value = 9;
+        sim.variables.entry(where("f").row, where("f").index).Float = 2.5;
+        sim.variables.entry(where("tag[1]").row, where("tag[1]").index).Value = 'z';
+        enter(2);
+        declare("int inner = 7;");
+        leave(2);
         leave(1);
-        EXPECT_EQ(value("n"), 41);
+        EXPECT_FALSE(where("n").found()) << "out of its block";
         EXPECT_FALSE(where("plain").found());
-        EXPECT_FALSE(where("m").found());
+        EXPECT_EQ(value("m"), 100) << "the global again";
+        EXPECT_EQ(count(kIntRow), 1);
     }
-    EXPECT_EQ(count(kIntRow), 1);
+    sim.variables.forget_static_locals();
+    enter(1);
+    declare("static int n = 5;");
+    EXPECT_EQ(value("n"), 5) << "a reset initialises it again";
+    EXPECT_TRUE(messages(host).empty());
 }
 
-TEST_F(DeclarationsTest, StaticWithoutInitialiserKeepsItsOldSlotValue)
+TEST_F(DeclarationsTest, EachFunctionHasItsOwnStaticLocals)
 {
-    enter(1);
-    declare("int first;");
-    declare("static int s;");
-    sim.variables.entry(kIntRow, 2).Value = 12;
-    leave(1);
-    enter(1);
-    declare("int first;");
-    declare("static int s;");
-    EXPECT_EQ(value("s"), 12);
-    declare("int fresh;");
-    EXPECT_EQ(value("fresh"), 0);
+    auto pass = [&](int header_line, std::int64_t add) {
+        sim.calls.HeaderLine[0] = header_line;
+        enter(1);
+        declare("static int n = 10;");
+        const RowHit hit = where("n");
+        sim.variables.entry(hit.row, hit.index).Value += add;
+        const std::int64_t now = value("n");
+        leave(1);
+        return now;
+    };
+    EXPECT_EQ(pass(4, 1), 11);
+    EXPECT_EQ(pass(9, 5), 15);
+    EXPECT_EQ(pass(4, 1), 12);
+    EXPECT_EQ(pass(9, 5), 20);
 }
 
 TEST_F(DeclarationsTest, ReusedSlotStartsEmpty)

@@ -148,29 +148,33 @@ TEST_F(VariableTableTest, NestedLevelsRestoreInTurn)
     EXPECT_EQ(row_search(sim, "n"), (RowHit{kLongRow, 1}));
 }
 
-TEST_F(VariableTableTest, StaticFirstLocalSurvivesBlockExit)
+TEST_F(VariableTableTest, StaticHomeOutlivesTheSlotThatStoodForIt)
 {
     add_entry(sim, kIntRow, "g", 0);
     save_level_counts(sim, 1);
-    add_entry(sim, kIntRow, "n", kFlagStatic | 1);
+    const StaticLocal first = declare_static_local(sim, kIntRow, "n", kFlagStatic | 1);
+    EXPECT_TRUE(first.first_pass);
+    EXPECT_EQ(row_search(sim, "n"), (RowHit{kIntRow, first.index}));
+    table.entry(kIntRow, first.index).Value = 5;
     add_entry(sim, kIntRow, "t", 1);
     restore_level_counts(sim, 1);
-    EXPECT_EQ(table.EntryCount(kIntRow), 3);
-    EXPECT_EQ(row_search(sim, "n"), (RowHit{kIntRow, 2}));
-    EXPECT_FALSE(row_search(sim, "t").found());
-}
-
-TEST_F(VariableTableTest, StaticLocalThatIsNotFirstIsCut)
-{
-    save_level_counts(sim, 1);
-    add_entry(sim, kIntRow, "t", 1);
-    add_entry(sim, kIntRow, "n", kFlagStatic | 1);
-    restore_level_counts(sim, 1);
-    EXPECT_EQ(table.EntryCount(kIntRow), 1);
+    EXPECT_EQ(table.EntryCount(kIntRow), 2);
     EXPECT_FALSE(row_search(sim, "n").found());
-    // The slot keeps its stale contents for the next pass of the declaration.
-    ASSERT_TRUE(table.has_slot(kIntRow, 2));
-    EXPECT_EQ(table.entry(kIntRow, 2).Name(), "n");
+
+    // The freed slot is reused by a plain local; writing it leaves the home alone.
+    save_level_counts(sim, 1);
+    const int reused = add_entry(sim, kIntRow, "u", 1);
+    EXPECT_EQ(reused, first.index);
+    EXPECT_EQ(table.entry(kIntRow, reused).Value, 0) << "a new slot";
+    table.entry(kIntRow, reused).Value = 99;
+    const StaticLocal again = declare_static_local(sim, kIntRow, "n", kFlagStatic | 1);
+    EXPECT_FALSE(again.first_pass);
+    EXPECT_EQ(table.entry(kIntRow, again.index).Value, 5);
+    EXPECT_EQ(table.entry(kIntRow, reused).Value, 99);
+    restore_level_counts(sim, 1);
+
+    clear_all_variables(sim);
+    EXPECT_TRUE(declare_static_local(sim, kIntRow, "n", kFlagStatic | 1).first_pass);
 }
 
 TEST_F(VariableTableTest, RowsFromFifteenUpAreNeverCutBack)

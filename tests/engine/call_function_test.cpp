@@ -207,6 +207,33 @@ TEST(CallSketch, OneLineFunctionsCalledFromNestedBlocks)
     EXPECT_EQ(run.value("after"), 1);
 }
 
+TEST(CallSketch, ResetsStartStaticLocalsAfresh)
+{
+    SketchRunner run;
+    run.load({"int seen = 0;", "void tick() {", "  static int n = 5;", "  n++;", "  seen = n;", "  n += 0;", "}",
+              "void setup() {", "}", "void loop() {", "  tick();", "}"});
+    // Steps until tick() is about to run the line, the static in scope.
+    auto step_to = [&](int line) {
+        for (int n = 0; n < 40; ++n) {
+            run.step();
+            if (run.sim.blocks.BlockLevel == 2 && run.sim.lines.CurrentLine == line) return true;
+        }
+        return false;
+    };
+    for (int reset = 0; reset < 3; ++reset) {
+        SCOPED_TRACE(reset);
+        run.run_setup();
+        ASSERT_TRUE(step_to(5));
+        EXPECT_EQ(run.value("seen"), 6) << "initialised at the first call after the reset";
+        run.run(14);
+        ASSERT_TRUE(step_to(4));
+        EXPECT_EQ(run.value("seen"), 8) << "counted on across calls";
+        if (reset == 2) hard_reset(run.sim);
+        else soft_reset(run.sim);
+        EXPECT_EQ(run.first_error(), "");
+    }
+}
+
 TEST(CallSketch, CallStackShowsEachActiveCall)
 {
     SketchRunner run;
