@@ -117,6 +117,14 @@ struct CallShape {
     std::vector<std::string> args;  // the argument texts as written
 };
 
+// How a condition header's text splits: the condition and what follows
+// its ")"; and, for the text after a condition, the "else ..." that follows
+// a body on the same line ("" when none does).
+struct ConditionSplit {
+    std::string condition;
+    std::string rest;
+};
+
 struct CompiledStatement;
 struct SerialCallShape;
 
@@ -131,6 +139,8 @@ struct ExpressionCache {
     TextMemo<std::shared_ptr<const CompiledStatement>> compiled;
     // How the text after a serial object's name splits into a method call.
     TextMemo<std::shared_ptr<const SerialCallShape>> serial_calls;
+    TextMemo<ConditionSplit> conditions;
+    TextMemo<std::string> trailing_elses;
     // Off only in tests that hold the compiled statements against the text path.
     bool compiled_enabled = true;
 
@@ -144,6 +154,8 @@ struct ExpressionCache {
         calls.clear();
         compiled.clear();
         serial_calls.clear();
+        conditions.clear();
+        trailing_elses.clear();
     }
 };
 
