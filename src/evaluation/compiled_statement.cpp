@@ -520,26 +520,6 @@ private:
     }
 };
 
-// "return x", "if (c) y;": a text led by a statement word has no compiled
-// form (see Compiler::statement), told without asking the memo.
-bool led_by_statement_word(std::string_view statement)
-{
-    const std::string_view text = trim_view(statement);
-    std::size_t lead = 0;
-    while (lead < text.size() && is_name_char(text[lead])) ++lead;
-    if (lead == 0 || (text.front() >= '0' && text.front() <= '9')) return false;
-    const std::string_view word = text.substr(0, lead);
-    // Which statement words no compiled call shares: worked out once.
-    static const auto uncompiled = [] {
-        std::array<bool, StatementWords.size()> words{};
-        for (std::size_t k = 0; k < words.size(); ++k) words[k] = !is_compiled_call(StatementWords[k].name);
-        return words;
-    }();
-    for (std::size_t k = 0; k < StatementWords.size(); ++k)
-        if (StatementWords[k].name == word) return uncompiled[k];
-    return false;
-}
-
 std::shared_ptr<const CompiledStatement> compile(std::string_view statement)
 {
     auto compiled = std::make_shared<CompiledStatement>();
@@ -857,7 +837,6 @@ std::optional<std::int64_t> run_compiled_statement(Simulator& sim, std::string_v
     ExpressionCache& cache = sim.expression_cache;
     // A text too long to keep would be compiled again each time it runs.
     if (!cache.compiled_enabled || statement.size() > kTextMemoLongest) return std::nullopt;
-    if (led_by_statement_word(statement)) return std::nullopt;
     const std::shared_ptr<const CompiledStatement> compiled = cache.compiled.recall(statement, compile);
     if (!compiled) return std::nullopt;
     Run run{sim, {}, {}};
