@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,9 +23,25 @@ namespace pinwright {
 constexpr std::size_t kTextMemoEntries = 4096;  // texts per memo
 constexpr std::size_t kTextMemoLongest = 1024;  // longer texts are worked out each time
 
+// Eight bytes at a time, inline: every memo asks for a hash at every step,
+// and the texts are short.
 struct TextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    std::size_t operator()(std::string_view text) const noexcept
+    {
+        std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
+        std::size_t at = 0;
+        for (; at + 8 <= text.size(); at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, 8);
+            hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+            hash ^= hash >> 32;
+        }
+        std::uint64_t tail = 0;
+        if (at < text.size()) std::memcpy(&tail, text.data() + at, text.size() - at);
+        hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ULL;
+        return static_cast<std::size_t>(hash ^ (hash >> 29));
+    }
 };
 
 template <typename Value>
