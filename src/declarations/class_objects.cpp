@@ -341,6 +341,7 @@ void declare_class(Simulator& sim, std::string_view rest)
 
 bool declare_objects(Simulator& sim, std::string_view text_in)
 {
+    if (sim.declarations.class_slots.empty()) return false;  // most sketches declare no class
     const std::string_view text = trim_view(text_in);
     std::size_t length = 0;
     while (length < text.size() && is_name_char(text[length])) ++length;

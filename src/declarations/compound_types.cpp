@@ -426,6 +426,7 @@ void declare_enum(Simulator& sim, std::string_view rest_in)
 
 bool declare_enum_variable(Simulator& sim, std::string_view text_in)
 {
+    if (sim.declarations.enum_slots.empty()) return false;  // most sketches name no enumeration
     const std::string_view text = trim_view(text_in);
     const std::size_t length = name_length(text);
     if (length == 0 || length >= text.size() || text[length] != ' ') return false;

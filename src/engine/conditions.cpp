@@ -8,6 +8,7 @@
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "source/program_lines.h"
 #include "source/string_pool.h"
 
@@ -17,17 +18,22 @@ std::int64_t evaluate_condition(Simulator& sim, std::string_view text)
 {
     auto& blocks = sim.blocks;
     blocks.ConditionLine = sim.lines.CurrentLine;
-    std::string condition = trim(text);
-    if (condition.empty() || condition == "{") {
+    const std::string_view trimmed = trim_view(text);
+    if (trimmed.empty() || trimmed == "{") {
         blocks.ConditionText.clear();
-        blocks.ConditionRest = condition;
+        blocks.ConditionRest = std::string(trimmed);
         return -1;
     }
-    if (condition.front() == '(') condition.erase(0, 1);
-    Split parts = find_outside(")", condition);
-    if (parts.position == 0) parts = split_at(" ", condition);
-    blocks.ConditionText = trim(parts.before);
-    blocks.ConditionRest = trim(parts.after);
+    // The split depends on the text alone: kept per text.
+    const ConditionSplit& split = sim.expression_cache.conditions.recall(trimmed, [](std::string_view header) {
+        std::string condition(header);
+        if (condition.front() == '(') condition.erase(0, 1);
+        Split parts = find_outside(")", condition);
+        if (parts.position == 0) parts = split_at(" ", condition);
+        return ConditionSplit{trim(parts.before), trim(parts.after)};
+    });
+    blocks.ConditionText = split.condition;
+    blocks.ConditionRest = split.rest;
     // Only truth matters; -1 is kept for "no condition".
     return is_true(sim, evaluate_argument(sim, blocks.ConditionText)) ? 1 : 0;
 }

@@ -16,7 +16,7 @@ namespace {
 
 // The "else ..." that follows a body written on the condition's own line:
 // "(c) {a;} else {b;}" or "(c) a; else b;". "" when none follows.
-std::string trailing_else(std::string_view body)
+std::string else_after_body(std::string_view body)
 {
     const std::string rest = trim(body);
     std::size_t end = 0;
@@ -38,6 +38,12 @@ std::string trailing_else(std::string_view body)
 }
 
 // A branch not taken whose else stands on the same line: the else runs now.
+// The same, kept per text.
+std::string trailing_else(Simulator& sim, std::string_view body)
+{
+    return sim.expression_cache.trailing_elses.recall(body, else_after_body);
+}
+
 void run_trailing_else(Simulator& sim, int line, const std::string& else_text)
 {
     if (else_text.empty() || sim.lines.CurrentLine != line || sim.blocks.PositionSet) return;
@@ -57,7 +63,7 @@ std::int64_t if_statement(Simulator& sim, std::string_view text)
     const std::int64_t value = evaluate_condition(sim, text);
     if (blocks.BlockLevel != level) return 0;  // the condition entered a sketch function
     blocks.IfResult[level] = value;
-    const std::string else_text = value == 0 ? trailing_else(blocks.ConditionRest) : std::string();
+    const std::string else_text = value == 0 ? trailing_else(sim, blocks.ConditionRest) : std::string();
     const int line = sim.lines.CurrentLine;
     take_branch(sim, text, value);
     if (value == 0) run_trailing_else(sim, line, else_text);
@@ -90,7 +96,7 @@ std::int64_t else_statement(Simulator& sim, std::string_view text)
         value = evaluate_condition(sim, condition);
         if (blocks.BlockLevel != level) return 0;
         blocks.IfResult[level] = value;
-        const std::string else_text = value == 0 ? trailing_else(blocks.ConditionRest) : std::string();
+        const std::string else_text = value == 0 ? trailing_else(sim, blocks.ConditionRest) : std::string();
         if (sim.lines.CurrentLine == line) take_branch(sim, condition, value);
         if (value == 0) run_trailing_else(sim, line, else_text);
         return 0;

@@ -403,6 +403,8 @@ std::string without_reference_mark(std::string parameter)
 // The structure or class type a parameter is declared with, "" for others.
 std::string compound_type_of_parameter(const Simulator& sim, std::string_view parameter)
 {
+    // No structure or class declared: no word can name one.
+    if (sim.variables.EntryCount(kStructRow) <= 1 && sim.declarations.class_slots.empty()) return {};
     const std::string text = without_default(parameter);
     std::size_t from = 0;
     while (from < text.size()) {

@@ -314,6 +314,11 @@ std::int64_t late_stages(Simulator& sim, const std::string& s)
 
 }  // namespace
 
+std::size_t first_statement_length(Simulator& sim, std::string_view text)
+{
+    return statement_shape(sim, text).first_length;
+}
+
 std::int64_t execute_statement(Simulator& sim, std::string_view statement)
 {
     if (statement.empty() || statement == ";") return -1;

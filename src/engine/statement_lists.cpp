@@ -9,6 +9,7 @@
 
 #include "engine/call_function.h"
 #include "engine/simulator.h"
+#include "engine/statement_executor.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/text_split_internal.h"
 #include "source/comment_stripper.h"
@@ -95,9 +96,9 @@ struct FirstAndRest {
     std::string rest;
 };
 
-FirstAndRest split_first(std::string_view text)
+FirstAndRest split_first(Simulator& sim, std::string_view text)
 {
-    const std::size_t length = first_statement_length(text);
+    const std::size_t length = first_statement_length(sim, text);
     std::string_view first = trim_view(text.substr(0, length));
     if (first.ends_with(';')) first = trim_view(first.substr(0, first.size() - 1));
     return {std::string(first), trim(text.substr(length))};
@@ -117,7 +118,7 @@ std::int64_t run_from(Simulator& sim, std::string current, std::string rest, boo
             completes_call = false;
         }
         if (rest.empty()) break;
-        FirstAndRest next = split_first(rest);
+        FirstAndRest next = split_first(sim, rest);
         current = std::move(next.first);
         rest = std::move(next.rest);
         std::int64_t value = 0;
@@ -130,7 +131,7 @@ std::int64_t run_from(Simulator& sim, std::string current, std::string rest, boo
 
 std::int64_t run_statements(Simulator& sim, std::string_view text)
 {
-    FirstAndRest parts = split_first(text);
+    FirstAndRest parts = split_first(sim, text);
     // A comment after the first statement is no statement of the list.
     return run_from(sim, std::move(parts.first), strip_comments(sim, parts.rest), false);
 }

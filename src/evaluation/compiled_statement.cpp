@@ -39,8 +39,9 @@ namespace {
 
 // A leaf read as evaluate_argument reads it: a literal, a plain variable,
 // a fixed predefined name (true, HIGH), an element name[index] of a
-// one-dimensional array; or a statement executed for its value.
-enum class NodeKind { Literal, Name, Predefined, Element, Statement };
+// one-dimensional array, a pooled string or character literal
+// (zzzstr[3]); or a statement executed for its value.
+enum class NodeKind { Literal, Name, Predefined, Element, Pooled, Statement };
 
 // What takes a statement: the leading group, the list runner (a statement
 // ending in ";" runs as a list of one), one operator handler, or a call of a
@@ -88,7 +89,9 @@ struct StatementText {
 struct CompiledStatement {
     std::unique_ptr<Node> root;
     int statements = 0;  // executor invocations, at most
-    std::vector<std::string> names;  // read or stored, each once: each must be a plain numeric variable
+    std::vector<std::string> names;  // read or stored, each once: each must be a plain variable
+    // By name: only a numeric variable will do (stepped, or read as an index); others may be Strings.
+    std::vector<bool> numeric_only;
     std::vector<StatementText> statement_texts;
     std::vector<std::string> leading_names;  // the names that start statement texts, each once
     std::vector<std::string> called;  // the built-ins called, each once: no sketch name may shadow one
@@ -99,6 +102,9 @@ struct CompiledStatement {
 // The entries of the statement's names, found before it runs: no entry
 // comes or goes while it runs.
 using NameHits = std::array<RowHit, kMaxCompiledNames>;
+
+// By name: a String, which is read and stored by its name as the text path does.
+using TextNames = std::array<bool, kMaxCompiledNames>;
 
 namespace {
 
@@ -160,6 +166,20 @@ CallKind call_kind(std::string_view word)
 
 bool is_compiled_call(std::string_view word) { return call_kind(word).family != CallFamily::None; }
 
+// The length of the pooled literal placeholder ("zzzstr[3]", "zzzchar[0]")
+// that starts the text, or 0.
+std::size_t pooled_literal_length(std::string_view text)
+{
+    for (const std::string_view kind : {std::string_view("zzzstr["), std::string_view("zzzchar[")}) {
+        if (!text.starts_with(kind)) continue;
+        std::size_t end = kind.size();
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end == kind.size() || end >= text.size() || text[end] != ']') return 0;
+        return end + 1;
+    }
+    return 0;
+}
+
 // The characters of the subset, no call but of a numeric built-in, and no
 // reserved name anywhere but the fixed predefined ones.
 bool in_subset(std::string_view text)
@@ -179,6 +199,10 @@ bool in_subset(std::string_view text)
         std::size_t end = at;
         while (end < text.size() && is_name_char(text[end])) ++end;
         const std::string_view word = text.substr(at, end - at);
+        if (const std::size_t pooled = pooled_literal_length(text.substr(at)); pooled > 0) {
+            at += pooled;
+            continue;
+        }
         if (!(c >= '0' && c <= '9')) {
             const std::size_t next = text.find_first_not_of(" \t", end);
             if (next != std::string_view::npos && text[next] == '(') {
@@ -236,6 +260,7 @@ public:
         const std::string_view text = trim_view(text_in);
         if (text.empty()) return nullptr;
         if (is_constant(text)) return leaf(NodeKind::Literal, text);
+        if (pooled_literal_length(text) == text.size()) return leaf(NodeKind::Pooled, text);
         if (is_name(text)) {
             if (const auto parts = element_parts(text)) {
                 auto node = leaf(NodeKind::Element, text);
@@ -303,6 +328,7 @@ private:
         if (kept != out_.names.end()) return static_cast<std::size_t>(kept - out_.names.begin());
         if (out_.names.size() >= kMaxCompiledNames) return std::nullopt;
         out_.names.emplace_back(name);
+        out_.numeric_only.push_back(false);
         return out_.names.size() - 1;
     }
 
@@ -322,7 +348,10 @@ private:
         const std::string_view inner = trim_view(text);
         if (is_constant(inner) && !is_decimal(inner)) return nullptr;
         auto node = argument(inner);
-        if (!node || node->kind == NodeKind::Element || node->kind == NodeKind::Statement) return nullptr;
+        if (!node || node->kind == NodeKind::Element || node->kind == NodeKind::Statement ||
+            node->kind == NodeKind::Pooled)
+            return nullptr;
+        if (node->kind == NodeKind::Name) out_.numeric_only[node->slot] = true;
         return node;
     }
 
@@ -470,7 +499,9 @@ private:
         node.handler = Handler::Step;
         node.prefix = before.empty();
         node.step = by;
-        return place(node, variable) ? 1 : -1;
+        if (!place(node, variable)) return -1;
+        if (!node.index) out_.numeric_only[node.slot] = true;
+        return 1;
     }
 
     int logic(Node& node, Handler handler)
@@ -516,10 +547,17 @@ bool names_slot(const StatementText& statement, std::string_view slot)
     return statement.element_lead > 0 && slot.starts_with(text.substr(0, statement.element_lead));
 }
 
+// A String the compiled reads and stores may leave to the text path's own
+// read and store by name.
+bool plain_text(const Simulator& sim, RowHit hit)
+{
+    return hit.found() && hit.row == kStringRow && (sim.variables.entry(hit.row, hit.index).Flags & kFlagPointer) == 0;
+}
+
 // Whether the compiled form may run now: every name a plain numeric
-// variable, no stage before the operators that would take a statement, and
+// variable or String, no stage before the operators that would take a statement, and
 // room for its executor calls in this step.
-bool tables_allow(const Simulator& sim, const CompiledStatement& compiled, NameHits& hits)
+bool tables_allow(const Simulator& sim, const CompiledStatement& compiled, NameHits& hits, TextNames& texts)
 {
     const ValueRegisters& reg = sim.registers;
     if (reg.CastType > 0 && reg.CastType != kStringType) return false;
@@ -532,7 +570,8 @@ bool tables_allow(const Simulator& sim, const CompiledStatement& compiled, NameH
     if (sim.blocks.BlockLevel < 0 || sim.blocks.BlockLevel >= kLevelCount) return false;
     for (std::size_t k = 0; k < compiled.names.size(); ++k) {
         const RowHit hit = row_search(sim, compiled.names[k]);
-        if (!plain_numeric(sim, hit)) return false;
+        texts[k] = !compiled.numeric_only[k] && plain_text(sim, hit);
+        if (!texts[k] && !plain_numeric(sim, hit)) return false;
         hits[k] = hit;
     }
     // A sketch function, variable or define of a built-in's name is the one the text means.
@@ -557,13 +596,18 @@ bool tables_allow(const Simulator& sim, const CompiledStatement& compiled, NameH
 struct Run {
     Simulator& sim;
     NameHits hits;
+    TextNames texts;
+
+    // Where a plain numeric variable lies, for the stores that take it; none for a String.
+    const RowHit* numeric_hit(std::size_t slot) const { return texts[slot] ? nullptr : &hits[slot]; }
 };
 
 std::int64_t run_statement(Run& run, const Node& node);
 
-// A variable read as find_var reads a plain numeric entry.
+// A variable read as find_var reads a plain numeric entry; a String by its name.
 std::int64_t read_name(Run& run, const Node& node)
 {
+    if (run.texts[node.slot]) return evaluate_argument(run.sim, node.text);
     return read_found_variable(run.sim, run.hits[node.slot]);
 }
 
@@ -640,6 +684,8 @@ std::int64_t run_argument(Run& run, const Node& node)
         return predefined_value(sim, node.text);
     case NodeKind::Element:
         return read_element(run, node);
+    case NodeKind::Pooled:
+        return evaluate_argument(sim, node.text);
     case NodeKind::Statement:
         break;
     }
@@ -720,7 +766,7 @@ std::int64_t run_handler(Run& run, const Node& node)
         const std::int64_t value = run_argument(run, *node.right);
         reg.Declined = 0;
         if (node.index) return store_element(run, node, value);
-        return store_assigned(sim, node.target, value, &run.hits[node.slot]);
+        return store_assigned(sim, node.target, value, run.numeric_hit(node.slot));
     }
     case Handler::Step:
         if (node.index)
@@ -793,8 +839,8 @@ std::optional<std::int64_t> run_compiled_statement(Simulator& sim, std::string_v
     if (!cache.compiled_enabled || statement.size() > kTextMemoLongest) return std::nullopt;
     const std::shared_ptr<const CompiledStatement> compiled = cache.compiled.recall(statement, compile);
     if (!compiled) return std::nullopt;
-    Run run{sim, {}};
-    if (!tables_allow(sim, *compiled, run.hits)) return std::nullopt;
+    Run run{sim, {}, {}};
+    if (!tables_allow(sim, *compiled, run.hits, run.texts)) return std::nullopt;
     return run_statement(run, *compiled->root);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Statements over plain numeric variables and literals, compiled once per
-// text into the tree the operator handlers would walk over it, and run from
-// that tree. The tree is split by the handlers' own planning functions, so
-// it binds as they bind; the names are read live, and a statement whose
-// names are not plain numeric variables right now takes the text path.
+// Statements over plain numeric variables, Strings and literals, compiled
+// once per text into the tree the operator handlers would walk over it, and
+// run from that tree. The tree is split by the handlers' own planning
+// functions, so it binds as they bind; the names are read live, and a
+// statement whose names are not plain variables right now takes the text
+// path. A String is read and stored by its name, as the text path does.
 
 #include <cstdint>
 #include <memory>

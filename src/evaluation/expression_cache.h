@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,9 +23,25 @@ namespace pinwright {
 constexpr std::size_t kTextMemoEntries = 4096;  // texts per memo
 constexpr std::size_t kTextMemoLongest = 1024;  // longer texts are worked out each time
 
+// Eight bytes at a time, inline: every memo asks for a hash at every step,
+// and the texts are short.
 struct TextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    std::size_t operator()(std::string_view text) const noexcept
+    {
+        std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
+        std::size_t at = 0;
+        for (; at + 8 <= text.size(); at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, 8);
+            hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+            hash ^= hash >> 32;
+        }
+        std::uint64_t tail = 0;
+        if (at < text.size()) std::memcpy(&tail, text.data() + at, text.size() - at);
+        hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ULL;
+        return static_cast<std::size_t>(hash ^ (hash >> 29));
+    }
 };
 
 template <typename Value>
@@ -117,6 +134,14 @@ struct CallShape {
     std::vector<std::string> args;  // the argument texts as written
 };
 
+// How a condition header's text splits: the condition and what follows
+// its ")"; and, for the text after a condition, the "else ..." that follows
+// a body on the same line ("" when none does).
+struct ConditionSplit {
+    std::string condition;
+    std::string rest;
+};
+
 struct CompiledStatement;
 struct SerialCallShape;
 
@@ -131,6 +156,8 @@ struct ExpressionCache {
     TextMemo<std::shared_ptr<const CompiledStatement>> compiled;
     // How the text after a serial object's name splits into a method call.
     TextMemo<std::shared_ptr<const SerialCallShape>> serial_calls;
+    TextMemo<ConditionSplit> conditions;
+    TextMemo<std::string> trailing_elses;
     // Off only in tests that hold the compiled statements against the text path.
     bool compiled_enabled = true;
 
@@ -144,6 +171,8 @@ struct ExpressionCache {
         calls.clear();
         compiled.clear();
         serial_calls.clear();
+        conditions.clear();
+        trailing_elses.clear();
     }
 };
 

@@ -99,6 +99,7 @@ std::string restore_kind(std::string text, const std::string& prefix, const std:
 
 std::string restore_literals(const Simulator& sim, std::string text, bool chars, bool quoted)
 {
+    if (text.find("zzz") == std::string::npos) return text;  // most texts hold no pooled literal
     text = restore_kind(std::move(text), "zzzstr[", sim.pool.strings, quoted ? "\"" : "");
     if (chars) text = restore_kind(std::move(text), "zzzchar[", sim.pool.chars, quoted ? "'" : "");
     return text;

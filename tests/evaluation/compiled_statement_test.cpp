@@ -168,6 +168,18 @@ void expect_same(Side& text_path, Side& compiled, const std::string& text, const
         EXPECT_EQ(compiled.entry(spec.name).Value, text_path.entry(spec.name).Value) << spec.name;
         EXPECT_TRUE(same_double(compiled.entry(spec.name).Float, text_path.entry(spec.name).Float)) << spec.name;
     }
+    // Every String a test declared, with its text.
+    const VariableTable& want_table = text_path.sim.variables;
+    const VariableTable& have_table = compiled.sim.variables;
+    ASSERT_EQ(have_table.EntryCount(kStringRow), want_table.EntryCount(kStringRow));
+    for (int k = 0; k < want_table.EntryCount(kStringRow); ++k) {
+        if (!want_table.has_slot(kStringRow, k)) continue;
+        const VariableEntry& want_entry = want_table.entry(kStringRow, k);
+        const VariableEntry& have_entry = have_table.entry(kStringRow, k);
+        EXPECT_EQ(have_entry.Name(), want_entry.Name());
+        EXPECT_EQ(have_entry.Text, want_entry.Text) << want_entry.Name();
+        EXPECT_EQ(have_entry.Value, want_entry.Value) << want_entry.Name();
+    }
 }
 
 // Random statements over the variables above, literals of each kind and
@@ -434,6 +446,118 @@ TEST(CompiledStatementTest, LiveTablesAndTheStepLimitDecide)
     for (int k = 0; k < 50; ++k) deep = "(" + deep + " + 1)";
     expect_same(text_path, compiled, "n = " + deep, values);
     EXPECT_FALSE(compile_statement("n = " + deep));
+}
+
+// Strings joined with literals, characters, negative numbers and floats,
+// stored whole or with +=, compared, and a const String that refuses the
+// store: each statement on both paths from the same texts.
+class TextStatementMaker {
+public:
+    explicit TextStatementMaker(std::uint32_t seed) : random_(seed) {}
+
+    std::string statement()
+    {
+        static const std::array<const char*, 6> kTargets = {"s", "s", "t", "cs", "a", "f"};
+        const std::string target = kTargets[pick(kTargets.size())];
+        std::string text;
+        switch (pick(6)) {
+        case 0:
+        case 1:
+        case 2: text = target + " = " + expression(3); break;
+        case 3: text = target + " += " + leaf(); break;
+        case 4: text = leaf() + (pick(2) ? " == " : " != ") + leaf(); break;
+        default: text = expression(3); break;
+        }
+        if (pick(3) == 0) text += ";";
+        return text;
+    }
+
+private:
+    std::mt19937 random_;
+
+    std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+
+    std::string leaf()
+    {
+        static const std::array<const char*, 21> kLeaves = {
+            "s", "s", "t", "cs", "\"ab\"", "\"\"", "\"x y\"", "'c'", "' '", "a", "b", "n",
+            "f", "g", "ch", "-3", "2.5", "-0.125", "ia[k]", "fa[k]", "1e3"};
+        return kLeaves[pick(kLeaves.size())];
+    }
+
+    std::string expression(int depth)
+    {
+        if (depth == 0 || pick(3) == 0) return leaf();
+        if (pick(6) == 0) return "(" + expression(depth - 1) + ")";
+        static const std::array<const char*, 4> kOperators = {" + ", " + ", " + ", " - "};
+        return expression(depth - 1) + kOperators[pick(kOperators.size())] + leaf();
+    }
+};
+
+struct TextSpec {
+    const char* name;
+    std::uint32_t flags;
+    const char* text;
+};
+
+constexpr std::array<TextSpec, 4> kTextSpecs = {{
+    {"s", 0, "hi"},
+    {"t", 0, ""},
+    {"cs", kFlagConst, "fixed"},
+    {"ps", kFlagPointer, "t"},  // a pointer's String: the text path's own
+}};
+
+void declare_texts(Side& side)
+{
+    for (const TextSpec& spec : kTextSpecs)
+        side.sim.variables.entry(kStringRow, add_entry(side.sim, kStringRow, spec.name, spec.flags)).Text = spec.text;
+}
+
+void reset_texts(Side& side, std::size_t round)
+{
+    // Now and then a String grown long, so that joins run on long texts too.
+    for (const TextSpec& spec : kTextSpecs) {
+        const RowHit hit = row_search(side.sim, spec.name);
+        std::string& text = side.sim.variables.entry(hit.row, hit.index).Text;
+        if (round % 50 == 0 || text.size() > 2000) text = spec.text;
+    }
+}
+
+TEST(CompiledStatementTest, StringStatementsMatchTheTextPath)
+{
+    Side text_path(false);
+    Side compiled(true);
+    for (Side* side : {&text_path, &compiled}) declare_texts(*side);
+    TextStatementMaker maker(1214);
+    std::mt19937 values_random(11);
+    bool joined = false;
+    for (std::size_t round = 0; round < 3000; ++round) {
+        const std::string text = maker.statement();
+        std::vector<double> values;
+        for (const VariableSpec& spec : variable_specs())
+            values.push_back(spec.values[std::uniform_int_distribution<std::size_t>(0, spec.values.size() - 1)(
+                values_random)]);
+        for (Side* side : {&text_path, &compiled}) reset_texts(*side, round);
+        if (round % 8 == 0)
+            for (Side* side : {&text_path, &compiled}) side->sim.registers = ValueRegisters{};
+        expect_same(text_path, compiled, text, values);
+        if (::testing::Test::HasFailure()) break;
+        joined = joined || (text.starts_with("s = s + ") && compile_statement(pool_literals(compiled.sim, text)));
+    }
+    EXPECT_TRUE(joined) << "no String join was compiled";
+
+    // Fixed rows: the benchmark's own joins, a pointer's String, pooled
+    // slots the step has not filled, and a String stepped.
+    const std::vector<double> values = {-7, 3, -100000, 65535, 4294967295.0, 255, 65, 1, -1.5, 0.1};
+    for (const char* text : {"s = \"\"", "s = s + \"ab\"", "s = s + a", "s = s + n", "s = s + f", "s = s + ch",
+                             "s = s + 'q'", "t = s + g", "s += f", "s += \"cd\"", "cs = cs + \"x\"", "ps = ps + \"x\"",
+                             "s = ps + \"x\"", "s = zzzstr[7]", "s = s + zzzchar[3]", "s++", "a = s", "f = s + 1",
+                             "s = a", "s = f", "s = ia[k]", "ia[k] = s", "s == \"hi\"", "s = (s + \"x\")"})
+        expect_same(text_path, compiled, text, values);
+    EXPECT_TRUE(compile_statement("text = text + zzzstr[0]"));
+    EXPECT_TRUE(compile_statement("text = text + i"));
+    EXPECT_FALSE(compile_statement("text = zzzstr[x]"));
+    EXPECT_FALSE(compile_statement("text = zzzstrx[0] + 1"));
 }
 
 }  // namespace

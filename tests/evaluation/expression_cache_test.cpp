@@ -60,14 +60,20 @@ TEST(ExpressionCacheTest, TheSameTextReadsTheNamesOfItsScope)
 TEST(ExpressionCacheTest, AResetOrAnotherSketchStartsAfresh)
 {
     SketchRunner runner;
-    runner.load({"long n = 4;", "long r = 0;", "void setup() {", "  r = n + n + n;", "}", "void loop() {}"});
+    runner.load({"long n = 4;", "long r = 0;", "void setup() {", "  r = n + n + n;",
+                 "  if (n > 9) r = 0; else r = r + 1;", "}", "void loop() {}"});
     runner.run_setup();
-    EXPECT_EQ(runner.value("r"), 12);
+    EXPECT_EQ(runner.value("r"), 13);
     // The statement of plain numbers runs compiled: its form is kept instead of its splits.
-    EXPECT_NE(runner.sim.expression_cache.compiled.find("r = n + n + n;"), nullptr);
+    ExpressionCache& cache = runner.sim.expression_cache;
+    EXPECT_NE(cache.compiled.find("r = n + n + n;"), nullptr);
+    EXPECT_GT(cache.conditions.size(), 0U);
+    EXPECT_GT(cache.trailing_elses.size(), 0U);
     reset_all(runner.sim);
-    EXPECT_EQ(runner.sim.expression_cache.compiled.find("r = n + n + n;"), nullptr);
-    EXPECT_EQ(runner.sim.expression_cache.splits.find("n + n + n"), nullptr);
+    EXPECT_EQ(cache.compiled.find("r = n + n + n;"), nullptr);
+    EXPECT_EQ(cache.splits.find("n + n + n"), nullptr);
+    EXPECT_EQ(cache.conditions.size(), 0U);
+    EXPECT_EQ(cache.trailing_elses.size(), 0U);
     runner.sim.lines.tabs[1].lines = {"String n = \"ab\";", "String r = \"\";", "void setup() {",
                                       "  r = n + n + n;", "}", "void loop() {}"};
     hard_reset(runner.sim);
