@@ -247,14 +247,6 @@ bool read_char_array(Simulator& sim, const std::string& name, std::int64_t& valu
     return true;
 }
 
-// Any other array named as a whole is a pointer to its first element.
-bool read_array_start(Simulator& sim, const std::string& name, std::int64_t& value)
-{
-    if (!row_search(sim, name + "[0]").found()) return false;
-    value = read_char_pointer(sim, {name, 0});
-    return true;
-}
-
 // A type word looked up as a name, as in the cast (int): it names its type.
 bool read_type_word(Simulator& sim, const std::string& name)
 {
@@ -301,7 +293,6 @@ std::int64_t lookup(Simulator& sim, std::string text)
         }
         return value;
     }
-    if (!dereference && read_array_start(sim, text, value)) return value;
     read_type_word(sim, text);
     return 0;
 }

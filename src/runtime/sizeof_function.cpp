@@ -8,7 +8,6 @@
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
-#include "evaluation/char_pointers.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
 
@@ -35,10 +34,7 @@ std::int64_t size_of_name(Simulator& sim, const std::string& t)
 {
     ValueRegisters& reg = sim.registers;
     find_var(sim, t);
-    // An array named whole reads as a pointer to its first element; its size
-    // is its elements'.
-    const bool array = reg.ValueFound != 0 && reg.PointerText == char_pointer_text({t, 0});
-    if (reg.ValueFound != 0 && !array) return byte_size_of_type(reg.ResultType);
+    if (reg.ValueFound != 0) return byte_size_of_type(reg.ResultType);
     find_var(sim, element(t, 0));
     if (reg.ValueFound == 0) return 0;
     const int element_size = byte_size_of_type(reg.ResultType);
