@@ -155,6 +155,9 @@ bool resume_deferred_statements(Simulator& sim)
     if (!valid_level(level)) return false;
     if (!statements_deferred(sim, level)) return false;
     DeferredStatements& deferred = sim.blocks.Deferred[level];
+    // A statement begun on an earlier line was kept whole: the start a return
+    // hands back for joining to this line is in it already.
+    sim.splitter.PendingText.clear();
     const DeferredStatements taken = std::move(deferred);
     deferred = DeferredStatements{};
     sim.calls.EnteredInStep = false;
