@@ -41,16 +41,6 @@ void execute_list(Simulator& sim, const std::string& text)
 
 bool entered_function(const Simulator& sim, int level) { return sim.blocks.BlockLevel != level; }
 
-// The statement after the header's ")" on the same line, if any.
-std::string statement_after_header(std::string_view text)
-{
-    const auto open = text.find('(');
-    if (open == std::string_view::npos) return {};
-    const int close = match_paren(text.substr(open));
-    const auto after = open + static_cast<std::size_t>(close);
-    return after < text.size() ? trim(text.substr(after)) : std::string();
-}
-
 // A break in a body on the header's line has ended the loop.
 bool still_looping(const Simulator& sim, int level)
 {
