@@ -94,6 +94,15 @@ const FirstCharIndex& type_word_index()
     return index;
 }
 
+// Whether the bracket a type word is followed by holds one argument: the
+// commas of "float(constrain(x, 0, 1))" are its inner call's.
+bool single_argument(const std::string& rest)
+{
+    const int close = rest.front() == '(' ? match_paren(rest) : 0;
+    if (close < 2 || static_cast<std::size_t>(close) > rest.size()) return rest.find(',') == std::string::npos;
+    return top_level_pieces(std::string_view(rest).substr(1, static_cast<std::size_t>(close) - 2)).size() <= 1;
+}
+
 }  // namespace
 
 bool declare_line(Simulator& sim, std::string_view trimmed_text)
@@ -111,8 +120,9 @@ bool declare_line(Simulator& sim, std::string_view trimmed_text)
         // "word = s", "word.length()", "word += s": a variable named like the type word.
         if (!rest.empty() && std::string_view("=.+-/%!<>|^[").find(rest.front()) != std::string_view::npos) continue;
         if (!rest.empty() && (rest.front() == '(' || rest.front() == ')')) {
-            // A cast or conversion such as "int(x)"; with a comma it is a call.
-            registers.CastType = rest.find(',') == std::string::npos ? code : 0;
+            // A cast or conversion such as "int(x)"; with several arguments,
+            // "String(x, 2)", it is a call.
+            registers.CastType = single_argument(rest) ? code : 0;
             continue;
         }
         const int flags_before = registers.DeclFlags;

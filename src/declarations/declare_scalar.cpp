@@ -62,6 +62,9 @@ bool names_structure_element(const std::string& name)
     return dot != std::string::npos && name.find('[') < dot;
 }
 
+// Rows of plain numbers and chars, whose pointers are Strings.
+bool is_plain_value_row(int row) { return row >= kBooleanRow && row < kEnumRow && row != kStringRow; }
+
 bool declares_array(const Simulator& sim, const std::string& text)
 {
     const std::string name = declared_name(text);
@@ -193,8 +196,9 @@ void declare_scalar(Simulator& sim, std::string_view declarator, int row)
     const std::size_t inner_const = find_word(text, "const");
     const bool constant_pointer = inner_const != std::string::npos && text.find('*') < inner_const;
     text = take_inner_const(sim, text);
-    if (row == kCharRow && text.starts_with('*')) {
-        // A char pointer is kept as a String: a text, or the element it points at.
+    if (is_plain_value_row(row) && text.starts_with('*')) {
+        // A pointer is kept as a String: a char pointer's text, or the name of
+        // the variable or array element it points at.
         text = trim(std::string_view(text).substr(1));
         row = kStringRow;
         sim.registers.DeclFlags |= static_cast<int>(kFlagPointer);

@@ -94,6 +94,7 @@ struct BlockRecords {
 
     std::array<bool, kLevelCount> ForActive{};  // the for loop there is re-entered at its header
     std::array<bool, kLevelCount> ForTestPending{};  // its condition called a sketch function: only the test runs again
+    std::array<bool, kLevelCount> ForStepPending{};  // its increment called a sketch function: the increment runs again, then the test
     std::array<std::string, kLevelCount> ForCondition;
     std::array<std::string, kLevelCount> ForIncrement;
     std::array<ForScopeMark, kLevelCount> ForScope;
@@ -128,6 +129,7 @@ inline void BlockRecords::clear()
     WhileResult.fill(false);
     ForActive.fill(false);
     ForTestPending.fill(false);
+    ForStepPending.fill(false);
     for (auto& text : ForCondition) text.clear();
     for (auto& text : ForIncrement) text.clear();
     ForScope.fill(ForScopeMark{});

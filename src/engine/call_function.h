@@ -40,6 +40,9 @@ bool substitute_pending_calls(Simulator& sim, std::string& line);
 // latest call made from this level has returned, the values of its calls are
 // put in place of their texts. False when no value was waiting.
 bool complete_with_returned_values(Simulator& sim, std::string& statement);
+// The text with the values returned to the current level put in place of
+// the calls that gave them.
+std::string with_returned_values(const Simulator& sim, std::string text);
 // Forgets the calls recorded at a level.
 void forget_pending_calls(Simulator& sim, int level);
 

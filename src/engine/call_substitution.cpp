@@ -200,6 +200,13 @@ bool complete_with_returned_values(Simulator& sim, std::string& statement)
     return true;
 }
 
+std::string with_returned_values(const Simulator& sim, std::string text)
+{
+    const int level = sim.blocks.BlockLevel;
+    if (!valid_level(level)) return text;
+    return substitute_all(std::move(text), sim.calls.PendingCalls[level]);
+}
+
 void forget_pending_calls(Simulator& sim, int level)
 {
     if (valid_level(level)) sim.calls.PendingCalls[level].clear();

@@ -20,6 +20,8 @@ std::string text_after(std::string_view text, std::string_view token);
 // The text inside the parentheses that open at the first "(" (matching
 // bracket), trimmed; "" when there is none.
 std::string bracketed_part(std::string_view text);
+// The statement after a header's ")" on the same line, if any.
+std::string statement_after_header(std::string_view text);
 
 // Whether the level can index the per-level records.
 bool valid_level(int level);

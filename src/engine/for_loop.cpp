@@ -6,6 +6,7 @@
 #include "engine/control_flow_internal.h"
 
 #include "declarations/type_keywords.h"
+#include "engine/call_function.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
@@ -39,16 +40,6 @@ void execute_list(Simulator& sim, const std::string& text)
 }
 
 bool entered_function(const Simulator& sim, int level) { return sim.blocks.BlockLevel != level; }
-
-// The statement after the header's ")" on the same line, if any.
-std::string statement_after_header(std::string_view text)
-{
-    const auto open = text.find('(');
-    if (open == std::string_view::npos) return {};
-    const int close = match_paren(text.substr(open));
-    const auto after = open + static_cast<std::size_t>(close);
-    return after < text.size() ? trim(text.substr(after)) : std::string();
-}
 
 // A break in a body on the header's line has ended the loop.
 bool still_looping(const Simulator& sim, int level)
@@ -285,13 +276,27 @@ void next_pass(Simulator& sim, int level, std::string_view text)
         range_pass(sim, level, text);
         return;
     }
+    // Values returned to an earlier pass must not stand in for this pass's calls.
+    forget_pending_calls(sim, level);
     execute_list(sim, blocks.ForIncrement[level]);
+    // A call in the increment: the header runs again with its value in place.
     if (entered_function(sim, level)) {
-        report_error(sim, "Sketch Error - a call in a for loop's increment is not supported: " +
-                              blocks.ForIncrement[level]);
+        blocks.ForStepPending[level] = true;
         return;
     }
     test_condition(sim, level, text, blocks.ForCondition[level]);
+}
+
+// The increment with the value its call returned; then the condition, whose
+// calls still have to run.
+void finish_increment(Simulator& sim, int level, std::string_view text)
+{
+    execute_list(sim, with_returned_values(sim, sim.blocks.ForIncrement[level]));
+    if (entered_function(sim, level)) {
+        sim.blocks.ForStepPending[level] = true;
+        return;
+    }
+    test_condition(sim, level, text, sim.blocks.ForCondition[level]);
 }
 
 }  // namespace
@@ -321,7 +326,10 @@ std::int64_t for_statement(Simulator& sim, std::string_view text)
 {
     const int level = sim.blocks.BlockLevel;
     if (!valid_level(level)) return 0;
-    if (sim.blocks.ForTestPending[level]) {
+    if (sim.blocks.ForStepPending[level]) {
+        sim.blocks.ForStepPending[level] = false;
+        finish_increment(sim, level, text);
+    } else if (sim.blocks.ForTestPending[level]) {
         sim.blocks.ForTestPending[level] = false;
         test_condition(sim, level, text, condition_of(text));
     } else if (sim.blocks.ForActive[level]) {

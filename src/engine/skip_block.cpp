@@ -62,6 +62,15 @@ std::string line_text(Simulator& sim, int line)
     return text;
 }
 
+std::string statement_after_header(std::string_view text)
+{
+    const auto open = text.find('(');
+    if (open == std::string_view::npos) return {};
+    const int close = match_paren(text.substr(open));
+    const auto after = open + static_cast<std::size_t>(close);
+    return after < text.size() ? trim(text.substr(after)) : std::string();
+}
+
 void skip_block(Simulator& sim, std::string_view text, int depth, std::string_view stop_word)
 {
     auto& blocks = sim.blocks;
@@ -80,7 +89,8 @@ void skip_block(Simulator& sim, std::string_view text, int depth, std::string_vi
     std::vector<bool> if_bodies;
     if (!contains(piece, "{")) {
         // A body of one statement on the header's own line ends the skip at once.
-        if (piece.ends_with(';') || line.ends_with(';')) return;
+        // The line may go on past it: a one-line function's closing brace.
+        if (piece.ends_with(';') || line.ends_with(';') || !statement_after_header(piece).empty()) return;
         // A body that is itself a header with an unbraced body is passed over
         // too, as deep as the headers go (a loop, not recursion, for deep nests).
         std::string body;

@@ -220,6 +220,9 @@ Outcome lone_value(Simulator& sim, const std::string& s)
         return truncate_to_int(reg.FloatResult);
     }
     if (is_plain_name(s)) return find_var(sim, s);
+    // A literal alone: the value of a String function called as a statement,
+    // put in place of its call.
+    if (s.starts_with("zzzstr[") && s.ends_with(']') && s.find(' ') == std::string::npos) return find_var(sim, s);
     return std::nullopt;
 }
 

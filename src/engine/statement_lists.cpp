@@ -60,7 +60,7 @@ std::string kept_text(const Simulator& sim, const std::string& text)
 
 // After one statement of the list: false when the list stops here.
 bool list_goes_on(Simulator& sim, const ListPlace& place, bool position_set, const std::string& current,
-                  const std::string& rest)
+                  const std::string& written, const std::string& rest)
 {
     auto& blocks = sim.blocks;
     // A wait began (an empty-bodied while): it keeps the rest itself.
@@ -85,7 +85,10 @@ bool list_goes_on(Simulator& sim, const ListPlace& place, bool position_set, con
     if (above_waits || loop_runs_again(sim, place, position_set)) {
         const bool called = sim.calls.EnteredInStep && blocks.BlockLevel == place.level + 1 &&
                             blocks.BlockKind[place.level] == kFunctionBody;
-        deferred = {true, place.line, place.tab, kept_text(sim, current), kept_text(sim, rest), called};
+        // A loop header that runs again is kept as written: the values put in
+        // for its calls were this pass's.
+        const std::string& kept = above_waits ? current : written;
+        deferred = {true, place.line, place.tab, kept_text(sim, kept), kept_text(sim, rest), called};
         return false;
     }
     return true;
@@ -105,14 +108,16 @@ FirstAndRest split_first(Simulator& sim, std::string_view text)
 }
 
 // Runs `current` and then the statements of `rest`; the value is the first
-// statement's. A call completed by `current` is forgotten once it has run.
-std::int64_t run_from(Simulator& sim, std::string current, std::string rest, bool completes_call)
+// statement's. A call completed by `current` is forgotten once it has run;
+// `written` is `current` before the returned values were put in.
+std::int64_t run_from(Simulator& sim, std::string current, std::string rest, bool completes_call,
+                      std::string written)
 {
     const ListPlace place = place_of(sim);
     if (!valid_level(place.level)) return 0;
     std::int64_t first_value = 0;
     bool position_set = run_one(sim, place.level, current, first_value);
-    while (list_goes_on(sim, place, position_set, current, rest)) {
+    while (list_goes_on(sim, place, position_set, current, written, rest)) {
         if (completes_call) {
             forget_pending_calls(sim, place.level);
             completes_call = false;
@@ -120,6 +125,7 @@ std::int64_t run_from(Simulator& sim, std::string current, std::string rest, boo
         if (rest.empty()) break;
         FirstAndRest next = split_first(sim, rest);
         current = std::move(next.first);
+        written = current;
         rest = std::move(next.rest);
         std::int64_t value = 0;
         position_set = run_one(sim, place.level, current, value);
@@ -133,7 +139,8 @@ std::int64_t run_statements(Simulator& sim, std::string_view text)
 {
     FirstAndRest parts = split_first(sim, text);
     // A comment after the first statement is no statement of the list.
-    return run_from(sim, std::move(parts.first), strip_comments(sim, parts.rest), false);
+    std::string first = parts.first;
+    return run_from(sim, std::move(parts.first), strip_comments(sim, parts.rest), false, std::move(first));
 }
 
 bool statements_deferred(const Simulator& sim, int level)
@@ -149,6 +156,9 @@ bool resume_deferred_statements(Simulator& sim)
     if (!valid_level(level)) return false;
     if (!statements_deferred(sim, level)) return false;
     DeferredStatements& deferred = sim.blocks.Deferred[level];
+    // A statement begun on an earlier line was kept whole: the start a return
+    // hands back for joining to this line is in it already.
+    sim.splitter.PendingText.clear();
     const DeferredStatements taken = std::move(deferred);
     deferred = DeferredStatements{};
     sim.calls.EnteredInStep = false;
@@ -160,7 +170,7 @@ bool resume_deferred_statements(Simulator& sim)
         if (!taken.rest.empty()) run_statements(sim, taken.rest);
         return true;
     }
-    run_from(sim, std::move(current), taken.rest, completes_call);
+    run_from(sim, std::move(current), taken.rest, completes_call, taken.current);
     return true;
 }
 

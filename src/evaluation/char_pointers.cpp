@@ -11,16 +11,16 @@ namespace pinwright {
 
 namespace {
 
-// The number of elements of a char array; the arrays a pointer was given
-// may be a caller's locals.
+// The number of elements of an array; the arrays a pointer was given may be
+// a caller's locals.
 int array_length(Simulator& sim, const std::string& array)
 {
     const AllScopesVisible callers_too(sim.variables);
     const RowHit first = row_search(sim, array + "[0]");
-    if (!first.found() || first.row != kCharRow) return 0;
+    if (!first.found()) return 0;
     int length = 1;
-    while (first.index + length < sim.variables.EntryCount(kCharRow) &&
-           sim.variables.entry(kCharRow, first.index + length).Name() == array + "[" + std::to_string(length) + "]")
+    while (first.index + length < sim.variables.EntryCount(first.row) &&
+           sim.variables.entry(first.row, first.index + length).Name() == array + "[" + std::to_string(length) + "]")
         ++length;
     return length;
 }

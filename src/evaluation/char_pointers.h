@@ -1,8 +1,8 @@
 #pragma once
-// Char pointers into char arrays. Such a pointer is a String entry whose text
-// names the element it points at, "&buf[3]": reading it gives the array's
-// text from there on, "*p" the element, and p + n, p - buf, p++ move or
-// measure it within the array.
+// Pointers into arrays. Such a pointer is a String entry whose text names the
+// element it points at, "&buf[3]": reading one into a char array gives the
+// array's text from there on, "*p" the element, and p + n, p - buf, p++ move
+// or measure it within the array.
 
 #include <cstdint>
 #include <optional>
@@ -18,7 +18,7 @@ struct CharPointer {
     int offset = 0;
 };
 
-// The pointer a text "&name[i]" stands for, when name is a char array.
+// The pointer a text "&name[i]" stands for, when name is an array.
 std::optional<CharPointer> char_pointer_of(Simulator& sim, std::string_view text);
 std::string char_pointer_text(const CharPointer& pointer);
 // Reads the pointer as a value: its text in TextResult, PointerText set, and

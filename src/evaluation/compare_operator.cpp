@@ -5,12 +5,14 @@
 
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
+#include "evaluation/char_pointers.h"
 #include "evaluation/literals.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/text_split_internal.h"
 
 #include <cmath>
 #include <compare>
+#include <optional>
 
 namespace pinwright {
 
@@ -39,6 +41,16 @@ std::partial_ordering integer_order(const Operand& l, const Operand& r)
     return wrap_to_type(l.value, type) <=> wrap_to_type(r.value, type);
 }
 
+// Two pointers into one array compare by the elements they point at.
+std::optional<std::partial_ordering> pointer_order(Simulator& sim, const Operand& l, const Operand& r)
+{
+    if (l.pointer.empty() || r.pointer.empty()) return std::nullopt;
+    const auto left = char_pointer_of(sim, l.pointer);
+    const auto right = char_pointer_of(sim, r.pointer);
+    if (!left || !right || left->array != right->array) return std::nullopt;
+    return left->offset <=> right->offset;
+}
+
 }  // namespace
 
 std::int64_t compare_operator(Simulator& sim, std::string_view statement, std::string_view op)
@@ -58,7 +70,9 @@ std::int64_t compare_operands(Simulator& sim, std::string_view op, const Operand
 {
     ValueRegisters& reg = sim.registers;
     bool result = false;
-    if (l.type == 7 && !l.floating) {
+    if (const auto order = pointer_order(sim, l, r)) {
+        result = holds(op, *order);
+    } else if (l.type == 7 && !l.floating) {
         // As the board holds them: the bytes, escapes resolved.
         result = holds(op, unescaped_bytes(l.text) <=> unescaped_bytes(operand_text(r)));
     } else {

@@ -1,6 +1,7 @@
 #include "evaluation/references.h"
 
 #include "declarations/variable_table.h"
+#include "engine/simulator.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
 #include "evaluation/text_split_internal.h"
@@ -69,7 +70,13 @@ std::string dereferenced_element(const Simulator& sim, std::string_view text)
     }
     if (!is_plain_name(rest) || (rest.front() >= '0' && rest.front() <= '9')) return {};
     const std::string name(rest);
-    if (!row_search(sim, name + "[0]").found() || row_search(sim, name + "[0][0]").found()) return {};
+    if (!row_search(sim, name + "[0]").found() || row_search(sim, name + "[0][0]").found()) {
+        // A pointer into an array reads *(p + i) as p[i], the element it names.
+        const RowHit pointer = row_search(sim, name);
+        if (!pointer.found() || pointer.row != kStringRow) return {};
+        const std::string& target = sim.variables.entry(kStringRow, pointer.index).Text;
+        if (!target.starts_with('&') || !target.ends_with(']')) return {};
+    }
     return name + "[" + index + "]";
 }
 

@@ -6,6 +6,7 @@
 #include "declarations/subroutine_table.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
+#include "evaluation/char_pointers.h"
 #include "evaluation/literals.h"
 #include "evaluation/references.h"
 #include "evaluation/text_scanners.h"
@@ -30,7 +31,8 @@ std::int64_t constant_argument(Simulator& sim, std::string_view text)
 
 // An array named without an index reads as its elements joined by ".":
 // an int array of 1, 2, 3 gives the text 1.2.3. The value is that of the
-// lookup that ended the walk, the missing element.
+// lookup that ended the walk, the missing element. As a pointer it points at
+// its first element.
 bool array_as_text(Simulator& sim, const std::string& name, std::int64_t& value)
 {
     ValueRegisters& reg = sim.registers;
@@ -44,6 +46,7 @@ bool array_as_text(Simulator& sim, const std::string& name, std::int64_t& value)
     }
     if (!joined.empty()) joined.pop_back();
     reg.TextResult = joined;
+    reg.PointerText = char_pointer_text({name, 0});
     reg.ResultType = 7;
     reg.ValueFound = 1;
     return true;

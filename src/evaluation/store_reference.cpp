@@ -212,13 +212,14 @@ void store_reference(Simulator& sim, std::string_view reference_text, std::int64
     restore_value_kind(sim, kind);
     if (store_through_define(sim, reference, value)) return;
     if (store_into_char_array(sim, reference, kind)) return;
-    if (store_string_element(sim, reference, value)) return;
+    // p[i] of a pointer is an element of its array, not a character of its text.
     if (const std::string element = pointed_element(sim, reference); !element.empty()) {
         restore_value_kind(sim, kind);
         const AllScopesVisible callers_too(sim.variables);
         store_reference(sim, element, value);
         return;
     }
+    if (store_string_element(sim, reference, value)) return;
     if (through_pointer)
         report_error(sim, "Sketch Error - Pointers not yet supported " + reference);
     else

@@ -111,9 +111,11 @@ TEST(DeclareScalar, EachTypeWordFillsItsRowWithValueAndFlags)
         {"static int s;", "s", kIntRow, 0, kStatic},
         {"volatile int v = 1;", "v", kIntRow, 1, kVolatile},
         {"static volatile unsigned long t;", "t", kLongRow, 0, kStatic | kVolatile | kUnsigned},
-        {"int *ip;", "ip", kIntRow, 0, kPointer},
-        {"int* ip;", "ip", kIntRow, 0, kPointer},
-        {"int * const cp;", "cp", kIntRow, 0, kConst | kPointer},
+        // Pointers are Strings naming what they point at.
+        {"int *ip;", "ip", kStringRow, 0, kPointer},
+        {"int* ip;", "ip", kStringRow, 0, kPointer},
+        {"int * const cp;", "cp", kStringRow, 0, kConst | kPointer},
+        {"const long *lp;", "lp", kStringRow, 0, kPointer},
     };
     for (const ScalarCase& c : cases) {
         SCOPED_TRACE(c.text);
