@@ -549,6 +549,9 @@ TEST(CompiledStatementTest, StringStatementsMatchTheTextPath)
     // Fixed rows: the benchmark's own joins, a pointer's String, pooled
     // slots the step has not filled, and a String stepped.
     const std::vector<double> values = {-7, 3, -100000, 65535, 4294967295.0, 255, 65, 1, -1.5, 0.1};
+    // The generated rows can leave the two sides' pools with different slots:
+    // both sides start the fixed rows from the same empty pool.
+    for (Side* side : {&text_path, &compiled}) side->sim.pool = StringPool{};
     for (const char* text : {"s = \"\"", "s = s + \"ab\"", "s = s + a", "s = s + n", "s = s + f", "s = s + ch",
                              "s = s + 'q'", "t = s + g", "s += f", "s += \"cd\"", "cs = cs + \"x\"", "ps = ps + \"x\"",
                              "s = ps + \"x\"", "s = zzzstr[7]", "s = s + zzzchar[3]", "s++", "a = s", "f = s + 1",
