@@ -16,7 +16,16 @@ void SerialStream::put(unsigned char byte)
         if (held_return_) return;
     }
     std::fputc(byte, out_);
-    if (byte == '\n') std::fflush(out_);
+    if (byte != '\n') return;
+    line_waiting_ = true;
+    if (quiet_steps_ >= kFlushSteps) flush();
+}
+
+void SerialStream::flush()
+{
+    std::fflush(out_);
+    line_waiting_ = false;
+    quiet_steps_ = 0;
 }
 
 void SerialStream::finish()

@@ -1,7 +1,8 @@
 #pragma once
 // The headless runner's standard output: the bytes Serial sends, as they are
 // sent, or with "--panes" the lines of every used pane, prefixed by its
-// caption. Each completed line is flushed at once, so a killed run keeps it.
+// caption. A completed line reaches the output within a few thousand steps,
+// so a killed run keeps it; a burst of lines goes out in one write.
 
 #include <cstdio>
 #include <string>
@@ -20,13 +21,27 @@ public:
     SerialStream(bool raw, std::FILE* out);
 
     void put(unsigned char byte);
+    // Called after every step: flushes a line held back for a burst.
+    void after_step()
+    {
+        if (quiet_steps_ < kFlushSteps) ++quiet_steps_;
+        if (line_waiting_ && quiet_steps_ >= kFlushSteps) flush();
+    }
     // Writes a CR still held back and flushes.
     void finish();
 
 private:
+    // A line ended this many steps after the last write goes out at once;
+    // lines ended sooner wait until then, one write for them all.
+    static constexpr int kFlushSteps = 4096;
+
+    void flush();
+
     bool raw_;
     std::FILE* out_;
     bool held_return_ = false;  // a CR waiting to see whether LF follows
+    bool line_waiting_ = false;
+    int quiet_steps_ = kFlushSteps;  // steps since the last write, up to kFlushSteps
 };
 
 class PaneOutput {

@@ -233,6 +233,7 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
         budget.micros = options.ms < 0 ? -1 : options.ms * 1000;
         budget.after_step = [&] {
             hold_pin_levels(sim, options.pins);
+            stream.after_step();
             if (options.all_panes) panes.flush_complete_lines();
             if (vcd) vcd->after_step();
             if (options.pty && ++steps_since_poll >= kPtyPollSteps) {

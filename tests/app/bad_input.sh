@@ -63,6 +63,11 @@ lines=$(in_400_mb "$cli" run "$long" --steps 60000 --panes 2>&1 | wc -l)
 ticks=$(sketch ticks $'void setup() {\n  Serial.begin(9600);\n}\nvoid loop() {\n  Serial.print("tick");\n  char c = 10;\n  Serial.print(c);\n  Serial.write(c);\n}\n')
 out=$(timeout -s KILL 3 "$cli" run "$ticks" --steps 1000000000000 2>/dev/null | head -c 20)
 [ "$out" = $'tick\n\ntick\n\ntick\n\nti' ] || fail "a char newline should flush the line before the run is killed: '$out'"
+# Lines sent in a burst are written together, but none waits for more output:
+# the second line goes out while the sketch spins silently.
+burst=$(sketch burst $'void setup() {\n  Serial.begin(9600);\n  Serial.println("one");\n  Serial.println("two");\n}\nvoid loop() {\n}\n')
+out=$(timeout -s KILL 3 "$cli" run "$burst" --steps 1000000000000 2>/dev/null | head -c 8)
+[ "$out" = $'one\ntwo' ] || fail "a line right after another should reach a pipe before the run is killed: '$out'"
 
 # A long --serial-in text costs the same per character as a short one.
 echo_sketch=$(sketch echo $'void setup() {\n  Serial.begin(9600);\n}\nvoid loop() {\n  if (Serial.available() > 0) Serial.write(Serial.read());\n}\n')
