@@ -11,6 +11,7 @@
 #include "engine/simulator.h"
 #include "evaluation/board_types.h"
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 #include "source/program_lines.h"
 
 #include <cmath>
@@ -59,7 +60,7 @@ void return_to_caller(Simulator& sim)
     show_function_box(sim);
     routine_returned(sim, caller);
     // A constructor's or an interrupt's return already keeps the position (loop_back).
-    if (trim(get_line(sim)) == "}") blocks.PositionSet = true;
+    if (trim_view(get_line(sim)) == "}") blocks.PositionSet = true;
     // Statements of a one-line body that waited for the call go on from here.
     // A bare call with nothing after it is done: the caller goes straight on.
     if (statements_deferred(sim, caller)) {

@@ -16,6 +16,7 @@
 #include "declarations/variable_table.h"
 #include "engine/control_flow_internal.h"
 #include "engine/simulator.h"
+#include "source/program_lines.h"
 #include "evaluation/board_types.h"
 #include "evaluation/char_pointers.h"
 #include "evaluation/evaluator.h"
@@ -38,9 +39,8 @@ std::string header_line(const Simulator& sim, int tab, int line)
 {
     const auto& lines = sim.lines.tabs[tab].lines;
     if (line < 0 || line >= static_cast<int>(lines.size())) return {};
-    std::string text = without_line_number(sim, lines[line]);
-    if (const auto comment = text.find("//"); comment != std::string::npos) text.erase(comment);
-    return trim(text);
+    const std::string_view text = line_text_view(sim, lines[line]);
+    return trim(text.substr(0, text.find("//")));
 }
 
 // The type code of the value a function declares it returns.

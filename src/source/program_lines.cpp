@@ -19,9 +19,7 @@ std::string_view current_line_view(const Simulator& sim)
     const auto& lines = sim.lines.current_tab().lines;
     const int index = sim.lines.CurrentLine;
     if (index < 0 || index >= static_cast<int>(lines.size())) return {};
-    std::string_view text = lines[static_cast<std::size_t>(index)];
-    if (!sim.lines.ViewLineNumbers) return text;
-    return text.size() > kLineNumberPrefix ? text.substr(kLineNumberPrefix) : std::string_view();
+    return line_text_view(sim, lines[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace
@@ -39,10 +37,15 @@ void select_tab(Simulator& sim, int tab)
     if (tab > sim.lines.HighestTab) sim.lines.HighestTab = tab;
 }
 
-std::string without_line_number(const Simulator& sim, const std::string& stored)
+std::string_view line_text_view(const Simulator& sim, std::string_view stored)
 {
     if (!sim.lines.ViewLineNumbers) return stored;
-    return stored.size() > kLineNumberPrefix ? stored.substr(kLineNumberPrefix) : std::string();
+    return stored.size() > kLineNumberPrefix ? stored.substr(kLineNumberPrefix) : std::string_view();
+}
+
+std::string without_line_number(const Simulator& sim, const std::string& stored)
+{
+    return sim.lines.ViewLineNumbers ? std::string(line_text_view(sim, stored)) : stored;
 }
 
 std::string real_line(Simulator& sim) { return std::string(current_line_view(sim)); }
@@ -51,7 +54,7 @@ std::string get_line(Simulator& sim)
 {
     const int index = sim.lines.CurrentLine;
     if (index < 0 || index >= sim.lines.line_count()) return {};
-    return strip_comments(sim, real_line(sim));
+    return strip_comments(sim, current_line_view(sim));
 }
 
 void next_line(Simulator& sim)

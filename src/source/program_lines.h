@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pinwright {
@@ -58,5 +59,7 @@ void FindNextLine(Simulator& sim);
 
 // A stored line without its line-number prefix (when shown).
 std::string without_line_number(const Simulator& sim, const std::string& stored);
+// The same as a view of the stored line.
+std::string_view line_text_view(const Simulator& sim, std::string_view stored);
 
 }  // namespace pinwright

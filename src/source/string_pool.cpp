@@ -5,6 +5,7 @@
 #include "engine/statement_executor.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -105,9 +106,14 @@ std::string restore_literals(const Simulator& sim, std::string text, bool chars,
     return text;
 }
 
+namespace {
+
+constexpr std::string_view kNamedCast = "static_cast<";
+
+}  // namespace
+
 std::string plain_casts(std::string text)
 {
-    static constexpr std::string_view kNamedCast = "static_cast<";
     for (std::size_t at = text.find(kNamedCast); at != std::string::npos; at = text.find(kNamedCast, at)) {
         const std::size_t close = text.find('>', at + kNamedCast.size());
         if (close == std::string::npos) break;
@@ -125,14 +131,33 @@ std::string pool_literals(Simulator& sim, std::string_view text)
     return plain_casts(pool_kinds(sim, std::string(text)));
 }
 
-std::int64_t execute_pooled(Simulator& sim, std::string_view text)
+namespace {
+
+std::int64_t execute_copy(Simulator& sim, std::string_view pooled)
 {
-    const std::string pooled = pool_literals(sim, text);
     if (sim.statement_observer && sim.pooled_depth == 0) sim.statement_observer(pooled);
     ++sim.pooled_depth;
     const std::int64_t result = execute_statement(sim, pooled);
     --sim.pooled_depth;
     return result;
+}
+
+}  // namespace
+
+std::int64_t execute_pooled(Simulator& sim, std::string_view text)
+{
+    // The statement runs from a copy: the text may be a view of state that
+    // running it changes. A short text with nothing to pool or rewrite is
+    // copied onto the stack, which spares an allocation on most statements.
+    constexpr std::size_t kShortText = 128;
+    if (text.size() <= kShortText && text.find('"') == std::string_view::npos &&
+        text.find('\'') == std::string_view::npos &&
+        text.find(kNamedCast) == std::string_view::npos) {
+        std::array<char, kShortText> copy;
+        std::copy(text.begin(), text.end(), copy.begin());
+        return execute_copy(sim, std::string_view(copy.data(), text.size()));
+    }
+    return execute_copy(sim, pool_literals(sim, text));
 }
 
 }  // namespace pinwright
