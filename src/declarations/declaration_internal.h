@@ -28,6 +28,9 @@ std::string remove_word(std::string_view text, std::string_view word);
 // Whether `word` stands in the text as a word of its own; its 0-based start, or npos.
 std::size_t find_word(std::string_view text, std::string_view word);
 
+// Every whole-word occurrence of `word` in `text` replaced by `by`.
+std::string replace_word(std::string_view text, std::string_view word, std::string_view by);
+
 // The text before the first ";" outside quotes and brackets, trimmed.
 std::string before_statement_end(std::string_view text);
 

@@ -58,6 +58,26 @@ std::size_t find_word(std::string_view text, std::string_view word)
     return std::string_view::npos;
 }
 
+std::string replace_word(std::string_view text, std::string_view word, std::string_view by)
+{
+    if (word.empty()) return std::string(text);
+    std::string result;
+    std::size_t copied = 0;
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at)) {
+        const std::size_t end = at + word.size();
+        const bool starts = at == 0 || !is_name_char(text[at - 1]);
+        const bool ends = end >= text.size() || !is_name_char(text[end]);
+        if (starts && ends) {
+            result.append(text.substr(copied, at - copied));
+            result.append(by);
+            copied = end;
+        }
+        at = end;
+    }
+    result.append(text.substr(copied));
+    return result;
+}
+
 std::string remove_word(std::string_view text, std::string_view word)
 {
     std::string result(text);

@@ -2,12 +2,14 @@
 // declaration, with typedef and define substitution as the last resorts.
 
 #include "declarations/compound_types.h"
+#include "declarations/declaration_internal.h"
 #include "declarations/declarations.h"
 #include "declarations/include_loader.h"
 #include "declarations/preprocessor.h"
 #include "engine/error_report.h"
 #include "engine/simulator.h"
 #include "evaluation/text_scanners.h"
+#include "source/statement_splitter.h"
 #include "source/string_pool.h"
 
 #include <array>
@@ -41,21 +43,8 @@ constexpr std::array<Directive, 11> kDirectives = {{
     {"undef", undef_directive},
 }};
 
-std::string replace_all(std::string_view text, std::string_view from, std::string_view to)
-{
-    std::string result;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
-        result.append(text.substr(start, at - start));
-        result.append(to);
-        start = at + from.size();
-    }
-    result.append(text.substr(start));
-    return result;
-}
-
-// The first define whose name occurs in the text is put in and the result
-// dispatched again; a define that is its own replacement ends the search.
+// The first define whose name stands as a word in the text is put in and the
+// result dispatched again; a define that is its own replacement ends the search.
 bool dispatch_with_define(Simulator& sim, std::string_view text)
 {
     const VariableTable& table = sim.variables;
@@ -63,11 +52,13 @@ bool dispatch_with_define(Simulator& sim, std::string_view text)
     for (int index = 1; index < count; ++index) {
         const VariableEntry& define = table.entry(kDefineRow, index);
         const std::string& name = define.Name();
-        if (name.empty() || text.find(name) == std::string_view::npos) continue;
+        if (name.empty() || find_word(text, name) == std::string_view::npos) continue;
         if (name == define.Replacement) return false;
         const std::string replacement = define.Replacement;  // the entry may move while dispatching
-        const std::string expanded = pool_literals(sim, replace_all(text, name, replacement));
-        return dispatch_line(sim, expanded);
+        const std::string expanded = replace_word(text, name, replacement);
+        // A replacement that holds its own name grows the line with each round.
+        if (line_too_long(sim, expanded)) return false;
+        return dispatch_line(sim, pool_literals(sim, expanded));
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "declarations/compound_types.h"
 
 #include "declarations/class_objects.h"
+#include "declarations/declaration_internal.h"
 #include "declarations/declarations.h"
 #include "declarations/preprocessor.h"
 #include "engine/call_function.h"
@@ -226,25 +227,6 @@ Outcome lone_value(Simulator& sim, const std::string& s)
     return std::nullopt;
 }
 
-
-// Every whole-word occurrence of `word` in `text` replaced by `by`.
-std::string replace_word(std::string text, const std::string& word, const std::string& by)
-{
-    if (word.empty()) return text;
-    std::size_t at = 0;
-    while ((at = text.find(word, at)) != std::string::npos) {
-        const bool starts = at == 0 || !is_name_char(text[at - 1]);
-        const std::size_t end = at + word.size();
-        const bool ends = end >= text.size() || !is_name_char(text[end]);
-        if (starts && ends) {
-            text.replace(at, word.size(), by);
-            at += by.size();
-        } else {
-            at = end;
-        }
-    }
-    return text;
-}
 
 // The body of a function-like macro with its parameters replaced by the
 // arguments. Parameters are replaced as whole names, so a parameter "a" does

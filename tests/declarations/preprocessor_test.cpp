@@ -3,6 +3,7 @@
 #include "declarations/sketch_scan.h"
 #include "engine/headless_host.h"
 #include "engine/simulator.h"
+#include "source/sketch_loading.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +273,36 @@ TEST_F(Preprocessor, SelfReferringDefinesEndWithoutLooping)
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_EQ(host.errors[0].message.rfind("Sketch Error - #define replacements nested more than 64 deep: ", 0), 0u);
     EXPECT_EQ(sim.preprocessor.dispatch_depth, 0);
+}
+
+TEST_F(Preprocessor, DefinesArePutInAsWholeWordsOnly)
+{
+    dispatch_line(sim, "#define TYPE int");
+    EXPECT_TRUE(dispatch_line(sim, "TYPE TYPEcount = 3;"));
+    EXPECT_EQ(row_search(sim, "TYPEcount").row, kIntRow);
+    EXPECT_FALSE(row_search(sim, "intcount").found());
+    EXPECT_TRUE(host.errors.empty());
+}
+
+// A replacement holding its own name doubles the line each round: the line
+// capacity ends it long before memory does.
+TEST_F(Preprocessor, DefinesThatGrowTheLineEndAtItsCapacity)
+{
+    dispatch_line(sim, "#define TWICE TWICE+TWICE");
+    EXPECT_FALSE(dispatch_line(sim, "TWICE value;"));
+    ASSERT_FALSE(host.errors.empty());
+    EXPECT_EQ(host.errors[0].message, "Sketch Error - line longer than 131072 characters");
+    EXPECT_EQ(sim.preprocessor.dispatch_depth, 0);
+}
+
+TEST_F(Preprocessor, AnEnumerationLeftOpenLoadsInBoundedMemory)
+{
+    // The open list swallows the next lines: "S" then stands for a text that
+    // holds "S" three times, and "nextState" must not be taken for it.
+    load_sketch_text(sim, "/nonexistent/Open/Open.ino",
+                     "enum LightState { GO, S ;\nstruct Settings {\nreturn STOP;\n}\nenter(nextState(state));\n");
+    ASSERT_FALSE(host.errors.empty());
+    EXPECT_EQ(host.errors[0].message, "Sketch Error - Unknown declaration  enter(nextState(state));");
 }
 
 struct Includes : Preprocessor {
