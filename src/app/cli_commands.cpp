@@ -25,7 +25,7 @@ int print_tabs(const std::string& sketch, std::FILE* out, std::FILE* err)
 {
     HeadlessHost host;
     Simulator sim(host);
-    switch (LoadFile(sim, sketch)) {
+    switch (load_sketch_file(sim, sketch)) {
     case LoadResult::Missing:
         std::fprintf(err, "pinwright-cli: no such sketch: %s\n", sketch.c_str());
         return kExitUsage;

@@ -169,7 +169,7 @@ int run_sketch(const RunOptions& options, std::FILE* out, std::FILE* err)
     sim.sd.card.set_folder(options.sd_folder);
     // After the board, which sets the EEPROM's size.
     if (!options.eeprom_file.empty() && !load_eeprom_file(sim, options.eeprom_file, err)) return kExitUsage;
-    switch (LoadFile(sim, options.sketch)) {
+    switch (load_sketch_file(sim, options.sketch)) {
     case LoadResult::Missing:
         std::fprintf(err, "pinwright-cli: no such sketch: %s\n", options.sketch.c_str());
         return kExitUsage;

@@ -69,7 +69,7 @@ int run_test_files(const TestOptions& options, std::FILE* out, std::FILE* err)
         Simulator& sim = run->sim;
         sim.StartFolder = start_folder;
         const auto started = std::chrono::steady_clock::now();
-        if (!options.sketch.empty() && LoadFile(sim, options.sketch) != LoadResult::Loaded) {
+        if (!options.sketch.empty() && load_sketch_file(sim, options.sketch) != LoadResult::Loaded) {
             std::fprintf(err, "pinwright-cli: cannot load the sketch %s\n", options.sketch.c_str());
             return kExitUsage;
         }

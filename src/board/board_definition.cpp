@@ -24,7 +24,7 @@ void board_message(Simulator& sim, const std::string& text)
     sim.host.show_message(board_file_position(sim) + "\n" + text);
 }
 
-void ApplyBoardLine(Simulator& sim, std::string_view text, bool& in_block_comment)
+void apply_board_line(Simulator& sim, std::string_view text, bool& in_block_comment)
 {
     const std::string line = strip_board_comments(text, in_block_comment);
     if (line.empty()) return;
@@ -39,16 +39,16 @@ void ApplyBoardLine(Simulator& sim, std::string_view text, bool& in_block_commen
     }
 }
 
-void ApplyBoardLine(Simulator& sim, std::string_view text)
+void apply_board_line(Simulator& sim, std::string_view text)
 {
     bool in_block_comment = false;
-    ApplyBoardLine(sim, text, in_block_comment);
+    apply_board_line(sim, text, in_block_comment);
 }
 
 void apply_board_definition(Simulator& sim, const BoardDefinition& lines)
 {
     bool in_block_comment = false;
-    for (const std::string& line : lines) ApplyBoardLine(sim, line, in_block_comment);
+    for (const std::string& line : lines) apply_board_line(sim, line, in_block_comment);
 }
 
 }  // namespace pinwright

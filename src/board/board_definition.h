@@ -17,19 +17,19 @@ using BoardDefinition = std::vector<std::string>;
 // open /* comment from one line of a file to the next. A line that names no
 // command is ignored; a command whose numbers do not convert shows
 // "Sketch Error - bad syntax for " and the line, keeping what it already did.
-void ApplyBoardLine(Simulator& sim, std::string_view text, bool& in_block_comment);
-void ApplyBoardLine(Simulator& sim, std::string_view text);
+void apply_board_line(Simulator& sim, std::string_view text, bool& in_block_comment);
+void apply_board_line(Simulator& sim, std::string_view text);
 void apply_board_definition(Simulator& sim, const BoardDefinition& lines);
 
 // Enables and places the LCD display from the nine arguments x, y, w, h,
 // pixel width, pitch, blit, on and off colour. False, with nothing changed,
 // when one does not convert.
-bool SimulateLCD(Simulator& sim, const std::vector<std::string>& args);
+bool simulate_lcd_picture(Simulator& sim, const std::vector<std::string>& args);
 
 // Enables and places the seven-segment display from x, y, w, h and the
 // segment colour, with all digits dark. False, with nothing changed, when
 // one does not convert.
-bool SimulateLED(Simulator& sim, const std::vector<std::string>& args);
+bool simulate_led_picture(Simulator& sim, const std::vector<std::string>& args);
 
 // While a definition file is read: "Board file NAME, line N: " and the line,
 // which the file's messages and errors show; "" otherwise.

@@ -8,7 +8,7 @@
 
 namespace pinwright {
 
-void LoadSetupFile(Simulator& sim, const std::string& path)
+void load_setup_file(Simulator& sim, const std::string& path)
 {
     for (PinState& state : sim.pins.pins) {
         state.caption_shown = false;
@@ -37,7 +37,7 @@ void read_board_lines(Simulator& sim, const std::string& path, std::istream& in)
         if (!line.empty() && line.back() == '\r') line.pop_back();
         ++board.reading_line;
         board.reading_text = line;
-        ApplyBoardLine(sim, line, in_block_comment);
+        apply_board_line(sim, line, in_block_comment);
     }
     board.reading_file.clear();
     board.reading_text.clear();

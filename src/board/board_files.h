@@ -19,7 +19,7 @@ constexpr std::string_view kHardwareFileFilter = "Hardware Setup Files|*.txt|All
 
 // Reads a definition file line by line; a missing file shows "Unable to find
 // setup file " and the path. The checked board entry and the pin binding stay.
-void LoadSetupFile(Simulator& sim, const std::string& path);
+void load_setup_file(Simulator& sim, const std::string& path);
 // The lines of an open definition file; `path` names it in error messages.
 void read_board_lines(Simulator& sim, const std::string& path, std::istream& in);
 
@@ -32,7 +32,7 @@ bool write_board_definition(const Simulator& sim, const std::string& path);
 std::string with_txt_extension(const std::string& name);
 
 // "Load hardware Settings": the user picks a file, which is then read.
-void LoadHardwareSettingsClick(Simulator& sim);
+void pick_hardware_settings(Simulator& sim);
 void load_hardware_settings(Simulator& sim, const std::string& chosen);
 
 // The file name the save dialog proposes for the checked board ("" for none).

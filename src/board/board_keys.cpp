@@ -77,7 +77,7 @@ bool apply_script_board(Simulator& sim, std::string_view name)
         return true;
     }
     if (lower_case(name).find(".txt") == std::string::npos) return false;
-    LoadSetupFile(sim, std::string(name));
+    load_setup_file(sim, std::string(name));
     sim.host.refresh();
     return true;
 }

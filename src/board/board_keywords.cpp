@@ -94,7 +94,7 @@ bool picture(BoardCommand& command)
     BoardPicture& box = layout.picture;
     box.width = kPictureBoxWidth;
     if (layout.area_width != 0) layout.area_width = kPictureAreaWidth;
-    SetBoardPicture(command.sim, command.arg(0));
+    set_board_picture(command.sim, command.arg(0));
     int size = 0;
     if (!command.arg(1).empty()) {
         if (!expression_number(command.sim, command.arg(1), size)) return false;
@@ -212,8 +212,8 @@ bool external_interrupts(BoardCommand& command)
     return true;
 }
 
-bool simulate_lcd(BoardCommand& command) { return SimulateLCD(command.sim, command.args); }
-bool simulate_led(BoardCommand& command) { return SimulateLED(command.sim, command.args); }
+bool simulate_lcd(BoardCommand& command) { return simulate_lcd_picture(command.sim, command.args); }
+bool simulate_led(BoardCommand& command) { return simulate_led_picture(command.sim, command.args); }
 
 // busPins(sda, scl, mosi, miso, sck, ss): -1 for a bus line on no header pin.
 bool bus_pins(BoardCommand& command)
@@ -248,7 +248,7 @@ bool board_number(std::string_view text, int& value)
     return true;
 }
 
-bool SimulateLCD(Simulator& sim, const std::vector<std::string>& args)
+bool simulate_lcd_picture(Simulator& sim, const std::vector<std::string>& args)
 {
     std::array<int, kSimulateLcdArgs> v{};
     for (std::size_t i = 0; i < v.size(); ++i)
@@ -261,7 +261,7 @@ bool SimulateLCD(Simulator& sim, const std::vector<std::string>& args)
     return true;
 }
 
-bool SimulateLED(Simulator& sim, const std::vector<std::string>& args)
+bool simulate_led_picture(Simulator& sim, const std::vector<std::string>& args)
 {
     std::array<int, kSimulateLedArgs> v{};
     for (std::size_t i = 0; i < v.size(); ++i)

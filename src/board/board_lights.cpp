@@ -19,7 +19,7 @@ void count_down(int& counter, int by)
 
 }  // namespace
 
-void Timer_100msTimer(Simulator& sim)
+void board_lights_tick(Simulator& sim)
 {
     BoardLightCounters& lights = sim.lights;
     lights.interval = kBoardLightInterval;
@@ -46,13 +46,13 @@ void light_transmit(Simulator& sim) { sim.lights.transmit = kSerialTicks; }
 
 void light_receive(Simulator& sim) { sim.lights.receive = kSerialTicks; }
 
-void ResetSwClick(Simulator& sim)
+void press_reset_switch(Simulator& sim)
 {
     sim.lights.reset = kResetTicks;
     hard_reset(sim);
 }
 
-void CrystalClick(Simulator& sim)
+void press_crystal(Simulator& sim)
 {
     sim.lights.step = kStepTicks;
     step_into(sim);

@@ -21,15 +21,15 @@ struct BoardLightCounters {
 };
 
 // The 100 ms timer's tick.
-void Timer_100msTimer(Simulator& sim);
+void board_lights_tick(Simulator& sim);
 
 // Serial output and serial reads light their LEDs for two ticks.
 void light_transmit(Simulator& sim);
 void light_receive(Simulator& sim);
 
 // A click on the reset switch or the finger: finger shown, then a hard reset.
-void ResetSwClick(Simulator& sim);
+void press_reset_switch(Simulator& sim);
 // A click on the crystal or the step image: step image shown, then Step Into.
-void CrystalClick(Simulator& sim);
+void press_crystal(Simulator& sim);
 
 }  // namespace pinwright

@@ -53,7 +53,7 @@ void use_picture(BoardPicture& picture, std::string_view key, const std::string&
 
 }  // namespace
 
-void SetBoardPicture(Simulator& sim, std::string_view name)
+void set_board_picture(Simulator& sim, std::string_view name)
 {
     BoardPicture& picture = sim.board.layout.picture;
     if (const BuiltinPicture* builtin = builtin_for(lower_case(name))) {

@@ -42,11 +42,11 @@ void check_entry(Simulator& sim, BoardKind kind)
 
 void apply_builtin_lines(Simulator& sim, const BuiltinBoard& board)
 {
-    if (!board.early_picture.empty()) SetBoardPicture(sim, board.early_picture);
+    if (!board.early_picture.empty()) set_board_picture(sim, board.early_picture);
     const bool bound_early = board.kind == BoardKind::Due || board.kind == BoardKind::Mega;
     if (!bound_early) {
         sim.board.maxDigitalPin = board.preset_max_digital;
-        LoadPins(sim);
+        load_pins(sim);
     }
     if (board.kind == BoardKind::Papilio)
         for (int pin = kPapilioFirstHiddenLabel; pin <= kPapilioLastHiddenLabel; ++pin)
@@ -66,7 +66,7 @@ void plain_other_board(Simulator& sim)
     board.maxAllPins = small ? 19 : 69;
     board.maxInterrupt = small ? 2 : 5;
     board.bus = board_bus_pins(small ? BoardKind::Uno : BoardKind::Mega);
-    LoadPins(sim);
+    load_pins(sim);
     for (int pin = 14; pin < kPinCount; ++pin) sim.pins.pins[pin].caption_shown = pin <= board.maxDigitalPin;
     board.layout.reset_switch.at = {205, 550};
     board.layout.finger.at = board.layout.reset_switch.at;
@@ -76,7 +76,7 @@ void plain_other_board(Simulator& sim)
 
 }  // namespace
 
-void ClearBoard(Simulator& sim)
+void clear_board(Simulator& sim)
 {
     sim.board.entry_checked = false;
     sim.board.layout.lcd.shown = false;
@@ -101,18 +101,18 @@ void select_board(Simulator& sim, BoardKind kind)
         select_other_board(sim, sim.board.OtherPicturePath);
         return;
     }
-    ClearBoard(sim);
+    clear_board(sim);
     if (board->sets_write_resolution) sim.board.writeResolutionBits = kAnalogWriteBits;
     check_entry(sim, kind);
     if (kind == BoardKind::Due || kind == BoardKind::Mega) {
         sim.board.maxDigitalPin = 53;
-        LoadPins(sim);
+        load_pins(sim);
     }
     const std::string& folder = sim.board.DefinitionFolder;
     const std::string setup_file =
         folder.empty() ? std::string() : (std::filesystem::path(folder) / board->setup_file).string();
     if (!setup_file.empty() && file_exists(sim, setup_file))
-        LoadSetupFile(sim, setup_file);
+        load_setup_file(sim, setup_file);
     else
         apply_builtin_lines(sim, *board);
     sim.host.refresh();
@@ -128,20 +128,20 @@ std::string other_setup_file(const std::string& picture_path)
 void select_other_board(Simulator& sim, const std::string& picture_path)
 {
     sim.board.OtherPicturePath = picture_path;
-    ClearBoard(sim);
+    clear_board(sim);
     check_entry(sim, BoardKind::Other);
     sim.board.writeResolutionBits = kAnalogWriteBits;
     const std::string setup_file = other_setup_file(picture_path);
     if (file_exists(sim, setup_file)) {
-        LoadSetupFile(sim, setup_file);
+        load_setup_file(sim, setup_file);
     } else {
-        SetBoardPicture(sim, picture_path);
+        set_board_picture(sim, picture_path);
         plain_other_board(sim);
     }
     sim.host.refresh();
 }
 
-void OtherClick(Simulator& sim)
+void choose_other_board(Simulator& sim)
 {
     const std::string chosen = sim.host.pick_file("Other", "", sim.current_folder);
     if (!chosen.empty()) select_other_board(sim, chosen);

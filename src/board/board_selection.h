@@ -11,7 +11,7 @@ namespace pinwright {
 class Simulator;
 
 // Unchecks the board entries and hides the LCD and every pin and analog element.
-void ClearBoard(Simulator& sim);
+void clear_board(Simulator& sim);
 
 // The board's menu command: its setup file in the working folder when one
 // exists, else its built-in lines. The Other kind selects the Other board
@@ -23,7 +23,7 @@ void select_board(Simulator& sim, BoardKind kind);
 // digital pins by the picture's height.
 void select_other_board(Simulator& sim, const std::string& picture_path);
 // The menu entry "Other": the user picks the picture; cancelling changes nothing.
-void OtherClick(Simulator& sim);
+void choose_other_board(Simulator& sim);
 
 // "Picture folder/MyBoard.jpg" gives "Picture folder/MyBoard.txt".
 std::string other_setup_file(const std::string& picture_path);

@@ -14,7 +14,7 @@ std::string with_txt_extension(const std::string& name)
     return name + ".txt";
 }
 
-void LoadHardwareSettingsClick(Simulator& sim)
+void pick_hardware_settings(Simulator& sim)
 {
     const std::string chosen =
         sim.host.pick_file("Load hardware Settings", std::string(kHardwareFileFilter), sim.current_folder);
@@ -23,7 +23,7 @@ void LoadHardwareSettingsClick(Simulator& sim)
 
 void load_hardware_settings(Simulator& sim, const std::string& chosen)
 {
-    LoadSetupFile(sim, with_txt_extension(chosen));
+    load_setup_file(sim, with_txt_extension(chosen));
     sim.host.refresh();
 }
 

@@ -22,7 +22,7 @@ int bound_inputs(const BoardState& board)
 
 }  // namespace
 
-void LoadPins(Simulator& sim)
+void load_pins(Simulator& sim)
 {
     sim.pins.bind(sim.board.maxDigitalPin + 1, bound_inputs(sim.board));
     for (int pin = 0; pin < kPinCount; ++pin)

@@ -31,7 +31,7 @@ void clear_level(PinState& state)
 
 }  // namespace
 
-void HideAllPins(Simulator& sim)
+void hide_every_pin(Simulator& sim)
 {
     sim.lights.interval = kBoardLightInterval;
     PinTable& pins = sim.pins;
@@ -53,7 +53,7 @@ void HideAllPins(Simulator& sim)
     show_board_images(sim.board.layout, false);
 }
 
-void ShowAllPins(Simulator& sim)
+void show_every_pin(Simulator& sim)
 {
     sim.lights.interval = kShowAllPinsInterval;
     PinTable& pins = sim.pins;

@@ -11,14 +11,14 @@ class Simulator;
 
 // Binds the display elements to the pin numbers of the current board and sets
 // every pin UNDEFINED with the caption "D<n>".
-void LoadPins(Simulator& sim);
+void load_pins(Simulator& sim);
 
 // "Hide All Pins", also run by every reset: pins UNDEFINED, LOW and hidden,
 // the board images hidden, the analog input value labels shown.
-void HideAllPins(Simulator& sim);
+void hide_every_pin(Simulator& sim);
 // "Show All Pins": every element of the board's pins shown until the next
 // board-light tick sets the light timer back to 100 ms.
-void ShowAllPins(Simulator& sim);
+void show_every_pin(Simulator& sim);
 
 // Analog label k (0..15) takes the text and is shown (analogRead names it so).
 void set_analog_label(Simulator& sim, int k, std::string_view text);

@@ -49,7 +49,7 @@ void InputBox::take_character(std::size_t bytes)
 
 std::string default_pane_caption(int index) { return "Port" + std::to_string(index + 1); }
 
-void ClearPorts(Simulator& sim)
+void clear_ports(Simulator& sim)
 {
     PortPanes& panes = sim.panes;
     for (int k = 0; k < kPortPanes; ++k) {
@@ -64,7 +64,7 @@ void ClearPorts(Simulator& sim)
     panes.NextFreePane = 0;
 }
 
-void AutoShow(Simulator& sim)
+void auto_show(Simulator& sim)
 {
     if (sim.panes.AutoOpen) sim.panes.io_window_shown = true;
 }

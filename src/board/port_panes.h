@@ -80,10 +80,10 @@ std::string default_pane_caption(int index);
 
 // Every reset: default captions, all panes hidden, lists emptied and white,
 // input lines shown, no pane handed out.
-void ClearPorts(Simulator& sim);
+void clear_ports(Simulator& sim);
 
 // Shows the Input / Output window when it is hidden and AutoOpen is on.
-void AutoShow(Simulator& sim);
+void auto_show(Simulator& sim);
 
 // The pane's last line, added first when the list is empty.
 std::string& last_pane_line(PortPane& pane);

@@ -16,7 +16,7 @@ std::string join_continuation(Simulator& sim, std::string_view text)
     std::string joined(text);
     for (int taken = 0; taken < kMaxContinuationLines && joined.ends_with('\\'); ++taken) {
         joined.pop_back();
-        FindNextLine(sim);
+        find_next_line(sim);
         joined += get_line(sim);
     }
     return joined;

@@ -139,7 +139,7 @@ bool include_from_library(Simulator& sim, const std::string& name, const std::st
 {
     const auto root = library_root(sim);
     if (root && is_folder(*root / fs::path(file).stem())) {
-        LoadAllFilesinLib(sim, (*root / fs::path(file).stem()).string());
+        load_all_library_files(sim, (*root / fs::path(file).stem()).string());
         return true;
     }
     std::vector<fs::path> places;

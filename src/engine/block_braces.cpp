@@ -118,7 +118,7 @@ void end_do_pass(Simulator& sim, const std::string& rest)
     auto& blocks = sim.blocks;
     std::string tail = rest;
     if (!contains(tail, "while")) {
-        FindNextLine(sim);
+        find_next_line(sim);
         tail = get_line(sim);
         if (!contains(tail, "while")) {
             report_error(sim, "Sketch Error - No While for do loop" + tail);

@@ -209,7 +209,7 @@ void position_on_body(Simulator& sim, const FunctionHeader& header, int level)
     auto& lines = sim.lines;
     std::string line = get_line(sim);
     while (!contains(line, "{") && !contains(header.text, "{") && lines.CurrentLine < last_line(sim)) {
-        FindNextLine(sim);
+        find_next_line(sim);
         sim.blocks.PositionSet = false;
         line = get_line(sim);
     }

@@ -105,7 +105,7 @@ void skip_branch(Simulator& sim)
         if (header || starts_with_word(next, "if")) {
             skip_block(sim, line, 0, "else");
         } else {
-            FindNextLine(sim);
+            find_next_line(sim);
             const std::string body = get_line(sim);
             if (contains(body, "{")) skip_block(sim, body, 0, "else");
         }

@@ -62,7 +62,7 @@ void place_lcd(Simulator& sim, std::string_view text)
     const ArgSplit args = arguments_at(text, at);
     std::vector<std::string> values;
     for (const std::string& arg : args.args) values.push_back(trim(arg));
-    if (!SimulateLCD(sim, values)) report_error(sim, "Sketch Error - bad arg in hidden code command SimulateLCD..(");
+    if (!simulate_lcd_picture(sim, values)) report_error(sim, "Sketch Error - bad arg in hidden code command SimulateLCD..(");
     sim.host.refresh();
 }
 

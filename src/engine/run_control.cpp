@@ -116,7 +116,7 @@ void reset_all(Simulator& sim)
     reset_graphics(sim);
     reset_network(sim);
     reset_file_objects(sim);
-    HideAllPins(sim);
+    hide_every_pin(sim);
     clear_string_texts(sim);
     sim.lines.CurrentLine = 0;
     sim.host.select_listing_line(sim.lines.CurrentTab, 0);
@@ -165,7 +165,7 @@ void goto_setup(Simulator& sim)
     // function pointed the statement column at them.
     if (brace != std::string::npos && header.find('}') == std::string::npos &&
         trim(std::string_view(header).substr(brace + 1)).empty())
-        FindNextLine(sim);
+        find_next_line(sim);
 }
 
 }  // namespace pinwright

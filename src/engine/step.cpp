@@ -46,7 +46,7 @@ bool execute_current_line(Simulator& sim)
     // Statements of a one-line body kept from an earlier step come before the line's own.
     if (!resume_deferred_statements(sim)) {
         if (!substitute_pending_calls(sim, line)) {
-            FindNextLine(sim);
+            find_next_line(sim);
             return false;
         }
         execute_line(sim, line);
@@ -71,7 +71,7 @@ void advance_position(Simulator& sim)
     const int level = sim.blocks.BlockLevel;
     if (level >= 0 && level < kBlockLevels && sim.splitter.StatementColumn[level] == 0) {
         next_line(sim);
-        if (!CodeLine(sim)) FindNextLine(sim);
+        if (!is_code_line(sim)) find_next_line(sim);
     }
 }
 
@@ -104,8 +104,8 @@ void step_once(Simulator& sim)
         return;
     }
     sim.registers.TextResult.clear();
-    if (sim.lines.CurrentLine > 0 && !CodeLine(sim)) {
-        FindNextLine(sim);
+    if (sim.lines.CurrentLine > 0 && !is_code_line(sim)) {
+        find_next_line(sim);
         return;
     }
     if (enter_due_routine(sim)) return;

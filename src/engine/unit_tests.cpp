@@ -173,7 +173,7 @@ std::string run_command(Simulator& sim, TestGrid& grid, const TestRow& row, std:
     case '@': return check_output(sim, row, command);
     case '!': {
         const std::string name = trim(std::string_view(command).substr(1));
-        if (LoadFile(sim, sketch_path(sim, grid, name)) != LoadResult::Loaded)
+        if (load_sketch_file(sim, sketch_path(sim, grid, name)) != LoadResult::Loaded)
             report_error(sim, "Sketch Error - Unit test could not load sketch " + name);
         return "PASS";
     }

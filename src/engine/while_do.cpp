@@ -153,7 +153,7 @@ std::int64_t do_statement(Simulator& sim, std::string_view text)
     sim.calls.PendingCalls[blocks.BlockLevel].clear();
     const std::string rest = trim(text);
     if (!contains(rest, "{")) {
-        FindNextLine(sim);
+        find_next_line(sim);
         if (contains(get_line(sim), "{")) return 0;
     }
     if (contains(rest, "while")) {

@@ -30,7 +30,7 @@ std::string join_statement(Simulator& sim, std::string_view text) {
 
 std::string join_block(Simulator& sim, std::string_view text) {
     std::string joined = get_line(sim);
-    FindNextLine(sim);
+    find_next_line(sim);
     joined += get_line(sim);
     if (contains(joined, '}')) return std::string(text);
     int depth = contains(joined, '{') ? 1 : 0;

@@ -53,7 +53,7 @@ int begin_bus_pane(Simulator& sim, int current, int slot, const std::string& cap
     empty_pane_lines(pane);
     pane.caption = caption;
     pane.input = input;
-    AutoShow(sim);
+    auto_show(sim);
     return index;
 }
 

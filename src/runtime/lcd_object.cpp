@@ -76,7 +76,7 @@ void open_text_view(Simulator& sim)
     view.caption = caption;
     view.input_shown = false;
     view.shown = true;
-    AutoShow(sim);
+    auto_show(sim);
 }
 
 bool count_is(Simulator& sim, const LcdCall& call, int expected)

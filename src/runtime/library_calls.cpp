@@ -81,7 +81,7 @@ int show_library_pane(Simulator& sim, int& pane, const std::string& caption)
     shown.shown = true;
     shown.caption = caption;
     shown.black_on_white = true;
-    AutoShow(sim);
+    auto_show(sim);
     return pane;
 }
 

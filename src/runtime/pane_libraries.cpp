@@ -92,7 +92,7 @@ std::int64_t keyboard_method(Simulator& sim, const ArgSplit& call)
         shown.shown = true;
         empty_pane_lines(shown);
         shown.caption = "Keyboard";
-        AutoShow(sim);
+        auto_show(sim);
         return 0;
     }
     if (call.head == "release" || call.head == "end") return 0;

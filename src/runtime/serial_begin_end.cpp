@@ -99,7 +99,7 @@ std::int64_t serial_begin(Simulator& sim, SerialCall& call)
     shown.caption = call.name + " at " + call.print_text;
     sim.serial.SerialBaud = baud_rate(sim, call.arg(0));
     shown.input = sim.serial.SerialIndata;
-    AutoShow(sim);
+    auto_show(sim);
     return 0;
 }
 

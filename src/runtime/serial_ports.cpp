@@ -42,7 +42,7 @@ void reset_serial_ports(Simulator& sim)
     serial.KeyboardPane = -1;
     serial.SerialBaud = 0;
     serial.SoftwareSerialCount = 0;
-    ClearPorts(sim);
+    clear_ports(sim);
     sim.input_event = InputEvent{};
 }
 

@@ -86,7 +86,7 @@ bool is_code_text(Simulator& sim, std::string_view text)
 
 }  // namespace
 
-bool CodeLine(Simulator& sim)
+bool is_code_line(Simulator& sim)
 {
     // A line with no comment marker needs no stripping (nor a copy): it is
     // code unless a block comment is open.
@@ -97,11 +97,11 @@ bool CodeLine(Simulator& sim)
     return is_code_text(sim, text);
 }
 
-void FindNextLine(Simulator& sim)
+void find_next_line(Simulator& sim)
 {
     auto& lines = sim.lines;
     ++lines.CurrentLine;
-    while (!CodeLine(sim) && lines.CurrentLine < lines.line_count() - 1) next_line(sim);
+    while (!is_code_line(sim) && lines.CurrentLine < lines.line_count() - 1) next_line(sim);
     if (lines.CurrentLine >= lines.line_count() && sim.blocks.BlockLevel > 1) {
         // Running off the end of a tab inside a block continues at the top of loop().
         lines.CurrentLine = lines.LoopStartLine;

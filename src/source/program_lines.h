@@ -54,8 +54,8 @@ std::string get_line(Simulator& sim);
 // The current line with only the line-number prefix removed.
 std::string real_line(Simulator& sim);
 void next_line(Simulator& sim);
-bool CodeLine(Simulator& sim);
-void FindNextLine(Simulator& sim);
+bool is_code_line(Simulator& sim);
+void find_next_line(Simulator& sim);
 
 // A stored line without its line-number prefix (when shown).
 std::string without_line_number(const Simulator& sim, const std::string& stored);

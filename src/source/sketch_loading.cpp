@@ -88,7 +88,7 @@ void load_sketch_lines(Simulator& sim, const fs::path& path, std::vector<std::st
     lines.CurrentLine = 0;
     lines.SketchFileTime = file_time;
     lines.tabs[1].caption = path.string();
-    if (lines.ViewLineNumbers) RefreshFile1Click(sim);
+    if (lines.ViewLineNumbers) refresh_file(sim);
 
     hard_reset(sim);
     write_error_log(sim, path.filename().string());
@@ -96,7 +96,7 @@ void load_sketch_lines(Simulator& sim, const fs::path& path, std::vector<std::st
 
 }  // namespace
 
-LoadResult LoadFile(Simulator& sim, const std::string& path_text)
+LoadResult load_sketch_file(Simulator& sim, const std::string& path_text)
 {
     const fs::path path = start_load(sim, path_text);
     std::error_code ec;
@@ -117,7 +117,7 @@ LoadResult load_sketch_text(Simulator& sim, const std::string& path_text, std::s
     return LoadResult::Loaded;
 }
 
-void Open1Click(Simulator& sim)
+void open_sketch(Simulator& sim)
 {
     stop_running(sim);
     select_tab(sim, 1);
@@ -126,15 +126,15 @@ void Open1Click(Simulator& sim)
     if (chosen.empty()) return;
     sim.lines.tabs[1].lines.clear();
     sim.lines.CurrentLine = 0;
-    if (LoadFile(sim, chosen) == LoadResult::Unreadable)
+    if (load_sketch_file(sim, chosen) == LoadResult::Unreadable)
         sim.host.show_message("Unable to Load file: " + chosen);
 }
 
-void OpenR1Click(Simulator& sim, int slot)
+void open_recent_sketch(Simulator& sim, int slot)
 {
     if (slot < 1 || slot >= kRecentFileSlots || sim.lines.RecentFiles[slot].empty()) return;
     const std::string path = sim.lines.RecentFiles[slot];
-    if (LoadFile(sim, path) == LoadResult::Unreadable) sim.host.show_message("Unable to Load file: " + path);
+    if (load_sketch_file(sim, path) == LoadResult::Unreadable) sim.host.show_message("Unable to Load file: " + path);
 }
 
 void include_tab_files(Simulator& sim)
@@ -156,12 +156,12 @@ void include_tab_files(Simulator& sim)
     }
 }
 
-void LoadAllFilesinLib(Simulator& sim, const std::string& folder_text)
+void load_all_library_files(Simulator& sim, const std::string& folder_text)
 {
     const fs::path folder(folder_text);
     sim.current_folder = folder.string();
     for (const std::string& sub : entries_of(folder, true))
-        if (sub != "examples") LoadAllFilesinLib(sim, (folder / sub).string());
+        if (sub != "examples") load_all_library_files(sim, (folder / sub).string());
 
     constexpr std::size_t kMaxFilesPerFolder = 31;
     std::vector<std::string> collected;
@@ -189,7 +189,7 @@ bool check_sketch_changed(Simulator& sim)
     lines.reload_question_open = false;
     bool reloaded = false;
     if (answer == Answer::Ok && !lines.RecentFiles[0].empty())
-        reloaded = LoadFile(sim, lines.RecentFiles[0]) == LoadResult::Loaded;
+        reloaded = load_sketch_file(sim, lines.RecentFiles[0]) == LoadResult::Loaded;
     lines.SketchFileTime = now;
     return reloaded;
 }

@@ -42,7 +42,7 @@ void unnumber_lines(std::vector<std::string>& lines)
         line.erase(0, std::min<std::size_t>(kLineNumberPrefix, line.size()));
 }
 
-void LineNumbers1Click(Simulator& sim)
+void switch_line_numbers(Simulator& sim)
 {
     auto& lines = sim.lines;
     lines.ViewLineNumbers = !lines.ViewLineNumbers;
@@ -51,13 +51,13 @@ void LineNumbers1Click(Simulator& sim)
     sim.host.refresh();
 }
 
-void RefreshFile1Click(Simulator& sim)
+void refresh_file(Simulator& sim)
 {
     number_lines(sim.lines.current_tab().lines, 1);
     sim.host.refresh();
 }
 
-int InsertTab1Click(Simulator& sim)
+int insert_new_tab(Simulator& sim)
 {
     auto& lines = sim.lines;
     int tab = 0;
@@ -96,7 +96,7 @@ int InsertTab1Click(Simulator& sim)
     return shown;
 }
 
-void CloseSketch1Click(Simulator& sim)
+void close_current_sketch(Simulator& sim)
 {
     auto& lines = sim.lines;
     lines.tabs[1].lines.clear();
@@ -110,7 +110,7 @@ void CloseSketch1Click(Simulator& sim)
     sim.host.refresh();
 }
 
-void CloseAllOthers1Click(Simulator& sim)
+void close_all_other_tabs(Simulator& sim)
 {
     for (int tab = 1; tab <= kMaxTabs; ++tab)
         if (tab != sim.lines.CurrentTab) sim.lines.tabs[tab].visible = false;

@@ -12,11 +12,11 @@ class Simulator;
 void number_lines(std::vector<std::string>& lines, int first);
 void unnumber_lines(std::vector<std::string>& lines);
 
-void LineNumbers1Click(Simulator& sim);
-void RefreshFile1Click(Simulator& sim);
+void switch_line_numbers(Simulator& sim);
+void refresh_file(Simulator& sim);
 // Adds a new tab file to the sketch; the tab that shows it, or 0 when none is free.
-int InsertTab1Click(Simulator& sim);
-void CloseSketch1Click(Simulator& sim);
-void CloseAllOthers1Click(Simulator& sim);
+int insert_new_tab(Simulator& sim);
+void close_current_sketch(Simulator& sim);
+void close_all_other_tabs(Simulator& sim);
 
 }  // namespace pinwright

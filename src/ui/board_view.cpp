@@ -125,7 +125,7 @@ void BoardView::stop_light_timer()
 void BoardView::light_tick()
 {
     // The interval may change between ticks ("Show All Pins" lengthens it).
-    Timer_100msTimer(sim_);
+    board_lights_tick(sim_);
     update();
     light_timer_->start(sim_.lights.interval);
 }

@@ -39,7 +39,7 @@ public:
     void set_show_volts(bool on);
     LegendWindow* legend() const { return legend_; }
 
-    // Runs the board-light timer (Timer_100msTimer at the model's interval)
+    // Runs the board-light timer (board_lights_tick at the model's interval)
     // and repaints on each tick. Off until started: the owner of the other
     // timers decides.
     void start_light_timer();

@@ -43,12 +43,12 @@ bool BoardView::press_board_image(QPoint at)
     const BoardLayout& layout = sim_.board.layout;
     const bool on_finger = layout.finger.shown && rect_of(layout.finger, kResetSwitchSize).contains(at);
     if (on_finger || (layout.reset_switch.shown && rect_of(layout.reset_switch, kResetSwitchSize).contains(at))) {
-        ResetSwClick(sim_);
+        press_reset_switch(sim_);
         return true;
     }
     const bool on_step = layout.step_image.shown && rect_of(layout.step_image, kCrystalSize).contains(at);
     if (on_step || (layout.crystal.shown && rect_of(layout.crystal, kCrystalSize).contains(at))) {
-        CrystalClick(sim_);
+        press_crystal(sim_);
         return true;
     }
     if (layout.usb.shown && rect_of(layout.usb, usb_socket_size(layout.picture.builtin)).contains(at)) {

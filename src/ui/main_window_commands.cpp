@@ -84,13 +84,13 @@ void MainWindow::connect_file_commands()
 {
     on(actions_.load, this, [this] {
         command([this] {
-            Open1Click(sim_);
+            open_sketch(sim_);
             clear_breakpoints(sim_);
         });
     });
     for (int slot = 1; slot <= kRecentEntries; ++slot)
-        on(actions_.recent[slot], this, [this, slot] { command([this, slot] { OpenR1Click(sim_, slot); }); });
-    on(actions_.close_sketch, this, [this] { command([this] { CloseSketch1Click(sim_); }); });
+        on(actions_.recent[slot], this, [this, slot] { command([this, slot] { open_recent_sketch(sim_, slot); }); });
+    on(actions_.close_sketch, this, [this] { command([this] { close_current_sketch(sim_); }); });
     on(actions_.open_in_text_editor, this, [this] {
         if (!sim_.lines.SketchFileName.empty())
             QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(sim_.lines.SketchFileName)));
@@ -116,20 +116,20 @@ void MainWindow::connect_option_commands()
         const BoardKind kind = kBoardEntries[i].kind;
         on(actions_.boards[i], this, [this, kind] {
             command([this, kind] {
-                if (kind == BoardKind::Other) OtherClick(sim_);
+                if (kind == BoardKind::Other) choose_other_board(sim_);
                 else select_board(sim_, kind);
             });
         });
     }
-    on(actions_.load_hardware, this, [this] { command([this] { LoadHardwareSettingsClick(sim_); }); });
+    on(actions_.load_hardware, this, [this] { command([this] { pick_hardware_settings(sim_); }); });
     on(actions_.save_hardware, this, [this] {
         const QString chosen = QFileDialog::getSaveFileName(this, "Save Hardware Settings",
                                                             QString::fromLocal8Bit(proposed_settings_name(sim_)),
                                                             "Hardware Setup Files (*.txt);;All Files (*)");
         if (!chosen.isEmpty()) command([this, chosen] { save_hardware_settings(sim_, chosen.toLocal8Bit().toStdString()); });
     });
-    on(actions_.show_all_pins, this, [this] { command([this] { ShowAllPins(sim_); }); });
-    on(actions_.hide_all_pins, this, [this] { command([this] { HideAllPins(sim_); }); });
+    on(actions_.show_all_pins, this, [this] { command([this] { show_every_pin(sim_); }); });
+    on(actions_.hide_all_pins, this, [this] { command([this] { hide_every_pin(sim_); }); });
     on(actions_.trace_on, this, [this] {
         const bool trace = actions_.trace_on->isChecked();
         sim_.trace.TraceOn = trace;
@@ -171,10 +171,10 @@ void MainWindow::connect_listing_commands()
         actions_.this_is_tab->setText(QString("Tab%1 showing").arg(shown_tab()));
         actions_.tab_menu->exec(tabs_->tabBar()->mapToGlobal(at));
     });
-    on(actions_.close_other_tabs, this, [this] { command([this] { CloseAllOthers1Click(sim_); }); });
+    on(actions_.close_other_tabs, this, [this] { command([this] { close_all_other_tabs(sim_); }); });
     on(actions_.insert_tab, this, [this] {
         int tab = 0;
-        command([this, &tab] { tab = InsertTab1Click(sim_); });
+        command([this, &tab] { tab = insert_new_tab(sim_); });
         if (tab > 0) select_line(tab, 0);
     });
     on(actions_.restore_main_tab, this, [this] {
@@ -192,7 +192,7 @@ void MainWindow::load_sketch(const QString& path)
         sim_.lines.CurrentLine = 0;
         // Cleared first: breakpoints written in the sketch's comments are set while it loads.
         clear_breakpoints(sim_);
-        if (LoadFile(sim_, name) == LoadResult::Unreadable) sim_.host.show_message("Unable to Load file: " + name);
+        if (load_sketch_file(sim_, name) == LoadResult::Unreadable) sim_.host.show_message("Unable to Load file: " + name);
     });
 }
 
@@ -299,7 +299,7 @@ void MainWindow::show_listing_menu(ListingView* view, int line, const QPoint& gl
 
 void MainWindow::toggle_line_numbers()
 {
-    command([this] { LineNumbers1Click(sim_); });
+    command([this] { switch_line_numbers(sim_); });
     colour_syntax(sim_, state_);
     refresh_listing();
 }

@@ -73,7 +73,7 @@ void MainWindow::start_up(const StartArguments& arguments)
 
     sim_.board.maxDigitalPin = 13;
     sim_.board.maxInterrupt = 1;
-    LoadPins(sim_);
+    load_pins(sim_);
     resize(width(), kStartHeight);
     clear_breakpoints(sim_);
     select_board(sim_, BoardKind::Uno);
@@ -227,7 +227,7 @@ void MainWindow::load_remembered_sketch(const QString& path)
     if (!path.isEmpty()) {
         if (QFileInfo(path).fileName() == "GettingStarted.ino")
             sim_.current_folder = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
-        command([this, &path, &result] { result = LoadFile(sim_, path.toLocal8Bit().toStdString()); });
+        command([this, &path, &result] { result = load_sketch_file(sim_, path.toLocal8Bit().toStdString()); });
     }
     if (result == LoadResult::Loaded) return;
     command([this, &path, result] {

@@ -96,7 +96,7 @@ void RunTimers::half_second_tick()
 
 void RunTimers::lights_tick()
 {
-    if (guarded([this] { Timer_100msTimer(sim_); }) && after_lights) after_lights();
+    if (guarded([this] { board_lights_tick(sim_); }) && after_lights) after_lights();
 }
 
 }  // namespace pinwright::ui

@@ -60,7 +60,7 @@ TEST_F(BoardFileTest, EveryBuiltInBoardSurvivesWritingAndReading)
         sim.board.maxAnalogPin = 0;
         sim.board.maxAllPins = 0;
         sim.board.maxInterrupt = 0;
-        LoadSetupFile(sim, path);
+        load_setup_file(sim, path);
         EXPECT_TRUE(host.messages.empty()) << host.messages.front();
         expect_same_layout(original, sim);
         if (!board.picture_line.empty()) {
@@ -123,7 +123,7 @@ TEST_F(BoardFileTest, TheLcdIsWrittenButNotRestored)
     ASSERT_TRUE(write_board_definition(sim, "lcd.txt"));
 
     select_board(sim, BoardKind::Uno);
-    LoadSetupFile(sim, "lcd.txt");
+    load_setup_file(sim, "lcd.txt");
     EXPECT_FALSE(sim.board.layout.lcd.shown);
     EXPECT_EQ(sim.board.layout.picture.builtin, "shield_lcd");
     EXPECT_TRUE(host.messages.empty());
@@ -141,7 +141,7 @@ TEST_F(BoardFileTest, AMissingFileIsAMessageAndReadsNothing)
 {
     select_board(sim, BoardKind::Uno);
     sim.pins.pins[3].indicator_shown = true;
-    LoadSetupFile(sim, "nothing here.txt");
+    load_setup_file(sim, "nothing here.txt");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], "Unable to find setup file nothing here.txt");
     EXPECT_TRUE(host.errors.empty());
@@ -153,7 +153,7 @@ TEST_F(BoardFileTest, AMissingFileIsAMessageAndReadsNothing)
 TEST_F(BoardFileTest, ProblemsInAFileNameTheFileAndLine)
 {
     folder.write("broken.txt", "resetSw(7,8)\r\nmaxPin(2147483647,1)\r\nPicture(Uno,1/0)\r\n");
-    LoadSetupFile(sim, "broken.txt");
+    load_setup_file(sim, "broken.txt");
     const std::string file = "Board file " + sim.resolve_path("broken.txt");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], file + ", line 2: maxPin(2147483647,1)\nSketch Error - bad syntax for maxPin(2147483647,1)");
@@ -171,7 +171,7 @@ TEST_F(BoardFileTest, LoadingAFileKeepsTheCheckedBoard)
 {
     select_board(sim, BoardKind::Nano);
     folder.write("big.txt", "maxPin(53,15,69)\nexternalInterrupts(2,3,21)\n");
-    LoadSetupFile(sim, "big.txt");
+    load_setup_file(sim, "big.txt");
     EXPECT_EQ(sim.board.kind, BoardKind::Nano);
     EXPECT_TRUE(sim.board.entry_checked);
     EXPECT_EQ(sim.board.maxAllPins, 69);
@@ -192,13 +192,13 @@ TEST_F(BoardFileTest, LoadHardwareSettingsReadsThePickedFile)
     select_board(sim, BoardKind::Uno);
     folder.write("custom.txt", "resetSw(7,8)\n");
     host.file_to_pick = "custom";
-    LoadHardwareSettingsClick(sim);
+    pick_hardware_settings(sim);
     EXPECT_EQ(sim.board.layout.reset_switch.at, (Point{7, 8}));
     EXPECT_TRUE(host.messages.empty());
 
     // A cancelled dialog reads nothing.
     host.file_to_pick.clear();
-    LoadHardwareSettingsClick(sim);
+    pick_hardware_settings(sim);
     EXPECT_TRUE(host.messages.empty());
 }
 

@@ -33,12 +33,12 @@ TEST_F(BoardLightTest, EachLightShowsForItsCountOfTicks)
         c.start(sim);
         int shown_ticks = 0;
         for (int tick = 0; tick < 30; ++tick) {
-            Timer_100msTimer(sim);
+            board_lights_tick(sim);
             if (c.shown(sim.board.layout)) ++shown_ticks;
             else break;
         }
         EXPECT_EQ(shown_ticks, c.ticks_shown);
-        for (int tick = 0; tick < 3; ++tick) Timer_100msTimer(sim);
+        for (int tick = 0; tick < 3; ++tick) board_lights_tick(sim);
         EXPECT_FALSE(c.shown(sim.board.layout));
     }
 }
@@ -49,7 +49,7 @@ TEST_F(BoardLightTest, WithBoardLightsOffOnlyTheIntervalIsReset)
     sim.lights.transmit = 2;
     sim.lights.interval = kShowAllPinsInterval;
     sim.board.layout.tx_led.shown = true;
-    Timer_100msTimer(sim);
+    board_lights_tick(sim);
     EXPECT_EQ(sim.lights.interval, kBoardLightInterval);
     EXPECT_EQ(sim.lights.transmit, 2);
     EXPECT_TRUE(sim.board.layout.tx_led.shown);
@@ -57,12 +57,12 @@ TEST_F(BoardLightTest, WithBoardLightsOffOnlyTheIntervalIsReset)
 
 TEST_F(BoardLightTest, TheCrystalLightsTheStepImageAndSteps)
 {
-    CrystalClick(sim);
+    press_crystal(sim);
     EXPECT_EQ(sim.lights.step, 3);
     // The step ran: without a sketch it says so.
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_EQ(host.errors[0].message, "Sketch Error - Please load a sketch first before performing a single step");
-    Timer_100msTimer(sim);
+    board_lights_tick(sim);
     EXPECT_TRUE(sim.board.layout.step_image.shown);
 }
 

@@ -15,25 +15,25 @@ struct BoardLineTest : BoardFixture {
 
 TEST_F(BoardLineTest, DigitalPinLinePlacesTheThreeElementsAndAligns)
 {
-    ApplyBoardLine(sim, "digitalPin5(10,20,30,40,50,60,C)");
+    apply_board_line(sim, "digitalPin5(10,20,30,40,50,60,C)");
     EXPECT_EQ(layout().indicator[5], (Point{10, 20}));
     EXPECT_EQ(layout().caption[5], (Point{30, 40}));
     EXPECT_EQ(layout().value[5], (Point{50, 60}));
     EXPECT_EQ(layout().caption_align[5], LabelAlign::Centre);
 
     // No letter, or one that is not L, R or C, leaves the alignment.
-    ApplyBoardLine(sim, "digitalPin5(1,2,3,4,5,6)");
+    apply_board_line(sim, "digitalPin5(1,2,3,4,5,6)");
     EXPECT_EQ(layout().caption_align[5], LabelAlign::Centre);
-    ApplyBoardLine(sim, "digitalPin5(1,2,3,4,5,6,X)");
+    apply_board_line(sim, "digitalPin5(1,2,3,4,5,6,X)");
     EXPECT_EQ(layout().caption_align[5], LabelAlign::Centre);
-    ApplyBoardLine(sim, "digitalPin5(1,2,3,4,5,6,L)");
+    apply_board_line(sim, "digitalPin5(1,2,3,4,5,6,L)");
     EXPECT_EQ(layout().caption_align[5], LabelAlign::Left);
     EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(BoardLineTest, DigitalPinOfAnAnalogPinMovesItsAnalogElements)
 {
-    ApplyBoardLine(sim, "digitalPin14(10,20,30,40,50,60,R)");
+    apply_board_line(sim, "digitalPin14(10,20,30,40,50,60,R)");
     EXPECT_EQ(layout().analog_indicator[0], (Point{10, 20}));
     EXPECT_EQ(layout().analog_label[0], (Point{30, 40}));
     EXPECT_EQ(layout().analog_label_align[0], LabelAlign::Right);
@@ -42,7 +42,7 @@ TEST_F(BoardLineTest, DigitalPinOfAnAnalogPinMovesItsAnalogElements)
 
 TEST_F(BoardLineTest, AnalogPinLineUsesTheDigitalCountInForce)
 {
-    ApplyBoardLine(sim, "analogPin2(10,20,30,40,50,60,R)");
+    apply_board_line(sim, "analogPin2(10,20,30,40,50,60,R)");
     EXPECT_EQ(layout().analog_indicator[2], (Point{10, 20}));  // pin 16's indicator
     EXPECT_EQ(layout().analog_label[2], (Point{30, 40}));
     EXPECT_EQ(layout().analog_value[2], (Point{50, 60}));
@@ -50,9 +50,9 @@ TEST_F(BoardLineTest, AnalogPinLineUsesTheDigitalCountInForce)
     EXPECT_EQ(layout().analog_label_align[2], LabelAlign::Right);
 
     // With 48 digital pins analog input 0 is pin 48, which has digital elements.
-    ApplyBoardLine(sim, "maxPin(47,0,47)");
+    apply_board_line(sim, "maxPin(47,0,47)");
     sim.pins.bind(0, 0);
-    ApplyBoardLine(sim, "analogPin0(1,2,3,4,5,6)");
+    apply_board_line(sim, "analogPin0(1,2,3,4,5,6)");
     EXPECT_EQ(layout().indicator[48], (Point{1, 2}));
     EXPECT_EQ(layout().analog_label[0], (Point{3, 4}));
     EXPECT_EQ(layout().value[48], (Point{5, 6}));
@@ -60,9 +60,9 @@ TEST_F(BoardLineTest, AnalogPinLineUsesTheDigitalCountInForce)
 
 TEST_F(BoardLineTest, MaxPinWithTwoArgumentsCountsAllPins)
 {
-    ApplyBoardLine(sim, "maxPin(13,5)");
+    apply_board_line(sim, "maxPin(13,5)");
     EXPECT_EQ(sim.board.maxAllPins, 19);
-    ApplyBoardLine(sim, "maxPin(53,11,70)");
+    apply_board_line(sim, "maxPin(53,11,70)");
     EXPECT_EQ(sim.board.maxDigitalPin, 53);
     EXPECT_EQ(sim.board.maxAnalogPin, 11);
     EXPECT_EQ(sim.board.maxAllPins, 70);
@@ -77,7 +77,7 @@ TEST_F(BoardLineTest, MaxPinWithTwoArgumentsCountsAllPins)
 
 TEST_F(BoardLineTest, MaxPinBeyondTheDisplayNamesTheFirstMissingPin)
 {
-    ApplyBoardLine(sim, "maxPin(75,2,80)");
+    apply_board_line(sim, "maxPin(75,2,80)");
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[0], "Missing digital pin at 70");
     EXPECT_EQ(host.messages[1], "Missing digital pin at 78");
@@ -87,7 +87,7 @@ TEST_F(BoardLineTest, MaxPinBeyondTheDisplayNamesTheFirstMissingPin)
     EXPECT_EQ(sim.board.maxAllPins, 80);
 
     host.messages.clear();
-    ApplyBoardLine(sim, "maxPin(13,20)");
+    apply_board_line(sim, "maxPin(13,20)");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], "Missing analog pin at 16");
     EXPECT_TRUE(sim.pins.analog[15].value_shown);
@@ -95,17 +95,17 @@ TEST_F(BoardLineTest, MaxPinBeyondTheDisplayNamesTheFirstMissingPin)
 
 TEST_F(BoardLineTest, ExternalInterruptsSetsPinsAndCount)
 {
-    ApplyBoardLine(sim, "externalInterrupts(2,3)");
+    apply_board_line(sim, "externalInterrupts(2,3)");
     EXPECT_EQ(sim.board.maxInterrupt, 1);
     EXPECT_EQ(sim.board.interruptPins[0], 2);
     EXPECT_EQ(sim.board.interruptPins[1], 3);
 
     // The pins are expressions.
-    ApplyBoardLine(sim, "externalInterrupts(1+1, 3*7, 20)");
+    apply_board_line(sim, "externalInterrupts(1+1, 3*7, 20)");
     EXPECT_EQ(sim.board.maxInterrupt, 2);
     EXPECT_EQ(sim.board.interruptPins[1], 21);
 
-    ApplyBoardLine(sim, "externalInterrupts()");
+    apply_board_line(sim, "externalInterrupts()");
     EXPECT_EQ(sim.board.maxInterrupt, -1);
     EXPECT_TRUE(host.messages.empty());
 }
@@ -115,13 +115,13 @@ TEST_F(BoardLineTest, PictureKeepsHeightAndStretchWhenNotGiven)
     layout().picture.height = 123;
     layout().picture.stretch = false;
     layout().picture.width = 999;
-    ApplyBoardLine(sim, "Picture(Shield_LCD)");
+    apply_board_line(sim, "Picture(Shield_LCD)");
     EXPECT_EQ(layout().picture.builtin, "shield_lcd");
     EXPECT_EQ(layout().picture.width, 350);
     EXPECT_EQ(layout().picture.height, 123);
     EXPECT_FALSE(layout().picture.stretch);
 
-    ApplyBoardLine(sim, "Picture(Papilio,300+300,600)");
+    apply_board_line(sim, "Picture(Papilio,300+300,600)");
     EXPECT_EQ(layout().picture.width, 600);
     EXPECT_EQ(layout().picture.height, 600);
     EXPECT_TRUE(layout().picture.stretch);
@@ -131,33 +131,33 @@ TEST_F(BoardLineTest, PictureKeepsHeightAndStretchWhenNotGiven)
 TEST_F(BoardLineTest, PictureLeavesACollapsedBoardAreaCollapsed)
 {
     layout().area_width = 0;
-    ApplyBoardLine(sim, "Picture(Papilio,600,600)");
+    apply_board_line(sim, "Picture(Papilio,600,600)");
     EXPECT_EQ(layout().area_width, 0);
 }
 
 TEST_F(BoardLineTest, ImagesMoveWithTheirCompanions)
 {
-    ApplyBoardLine(sim, "resetSw(1,2)");
+    apply_board_line(sim, "resetSw(1,2)");
     EXPECT_EQ(layout().finger.at, (Point{1, 2}));
-    ApplyBoardLine(sim, "crystal(3,4)");
+    apply_board_line(sim, "crystal(3,4)");
     EXPECT_EQ(layout().step_image.at, (Point{3, 4}));
-    ApplyBoardLine(sim, "usb(250,32)");
+    apply_board_line(sim, "usb(250,32)");
     EXPECT_EQ(layout().usb_plug.at, (Point{264, 20}));
     EXPECT_EQ(layout().usb_cable.at, (Point{250, -7}));
-    ApplyBoardLine(sim, "onLed(-100,-100)");
+    apply_board_line(sim, "onLed(-100,-100)");
     EXPECT_EQ(layout().on_led.at, (Point{-100, -100}));
 }
 
 TEST_F(BoardLineTest, CommentsTabsAndUnknownCommandsAreSkipped)
 {
-    ApplyBoardLine(sim, "\tonLed(5,6) // power led x,y");
+    apply_board_line(sim, "\tonLed(5,6) // power led x,y");
     EXPECT_EQ(layout().on_led.at, (Point{5, 6}));
-    ApplyBoardLine(sim, "/* old */ txLed(7,8)");
+    apply_board_line(sim, "/* old */ txLed(7,8)");
     EXPECT_EQ(layout().tx_led.at, (Point{7, 8}));
-    ApplyBoardLine(sim, "// rxLed(1,1)");
-    ApplyBoardLine(sim, "");
-    ApplyBoardLine(sim, "LCD_Enabled(1,2,3,4,5,6,7,8,9)");
-    ApplyBoardLine(sim, "somethingElse(1,2)");
+    apply_board_line(sim, "// rxLed(1,1)");
+    apply_board_line(sim, "");
+    apply_board_line(sim, "LCD_Enabled(1,2,3,4,5,6,7,8,9)");
+    apply_board_line(sim, "somethingElse(1,2)");
     EXPECT_EQ(layout().rx_led.at, (Point{260, 256}));
     EXPECT_FALSE(layout().lcd.shown);
     EXPECT_TRUE(host.messages.empty());
@@ -218,7 +218,7 @@ TEST_F(BoardLineTest, EveryMalformedLineShowsBadSyntaxAndChangesNothing)
         const int all = sim.board.maxAllPins;
         const int interrupts = sim.board.maxInterrupt;
 
-        ApplyBoardLine(sim, bad.line);
+        apply_board_line(sim, bad.line);
 
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0], std::string("Sketch Error - bad syntax for ") + bad.shown);
@@ -242,16 +242,16 @@ TEST_F(BoardLineTest, EveryMalformedLineShowsBadSyntaxAndChangesNothing)
 
 TEST_F(BoardLineTest, AFailedLineKeepsWhatItDidBeforeTheBadNumber)
 {
-    ApplyBoardLine(sim, "digitalPin3(1,2,x,4,5,6,L)");
+    apply_board_line(sim, "digitalPin3(1,2,x,4,5,6,L)");
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(layout().indicator[3], (Point{1, 2}));
     EXPECT_EQ(layout().caption[3], (Point{340, 439}));
     EXPECT_EQ(layout().caption_align[3], LabelAlign::Right);
 
     host.messages.clear();
-    ApplyBoardLine(sim, "externalInterrupts(7,8,)");  // the empty last one is dropped
+    apply_board_line(sim, "externalInterrupts(7,8,)");  // the empty last one is dropped
     EXPECT_TRUE(host.messages.empty());
-    ApplyBoardLine(sim, "externalInterrupts(9,,5)");
+    apply_board_line(sim, "externalInterrupts(9,,5)");
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(sim.board.interruptPins[0], 9);
     EXPECT_EQ(sim.board.maxInterrupt, 1);
@@ -261,7 +261,7 @@ TEST_F(BoardLineTest, MoreInterruptsThanTheTableHoldsIsBadSyntax)
 {
     std::string line = "externalInterrupts(";
     for (int i = 0; i <= kMaxInterruptPins; ++i) line += (i ? ",1" : "1");
-    ApplyBoardLine(sim, line + ")");
+    apply_board_line(sim, line + ")");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(sim.board.maxInterrupt, 1);
 }

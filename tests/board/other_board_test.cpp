@@ -83,17 +83,17 @@ TEST_F(OtherBoardTest, BuiltInPicturesAreFoundInsideNames)
         {"Uno32", "uno32"},       {"Esplora.jpg", "esplora"},
     };
     for (const auto& n : names) {
-        SetBoardPicture(sim, n.name);
+        set_board_picture(sim, n.name);
         EXPECT_EQ(sim.board.layout.picture.builtin, n.key) << n.name;
     }
     EXPECT_EQ(sim.board.layout.picture.natural_width, 525);
 
     // "uno" must be the whole name; a missing file leaves the picture.
-    SetBoardPicture(sim, "uno.jpg");
+    set_board_picture(sim, "uno.jpg");
     EXPECT_EQ(sim.board.layout.picture.builtin, "esplora");
 
     const std::string file = folder.write("board.png", png_header(400, 300));
-    SetBoardPicture(sim, file);
+    set_board_picture(sim, file);
     EXPECT_EQ(sim.board.layout.picture.builtin, "");
     EXPECT_EQ(sim.board.layout.picture.path, file);
     EXPECT_EQ(sim.board.layout.picture.natural_height, 300);
@@ -154,14 +154,14 @@ TEST_F(OtherBoardTest, TheOtherMenuEntryAsksForThePicture)
 {
     const std::string picture = folder.write("pick.png", png_header(350, 700));
     host.file_to_pick = picture;
-    OtherClick(sim);
+    choose_other_board(sim);
     EXPECT_EQ(sim.board.kind, BoardKind::Other);
     EXPECT_EQ(sim.board.maxDigitalPin, 53);
 
     // Cancelling keeps the board.
     select_board(sim, BoardKind::Nano);
     host.file_to_pick.clear();
-    OtherClick(sim);
+    choose_other_board(sim);
     EXPECT_EQ(sim.board.kind, BoardKind::Nano);
 }
 
@@ -169,7 +169,7 @@ TEST_F(OtherBoardTest, ClearBoardHidesEverything)
 {
     select_board(sim, BoardKind::ShieldLcd);
     sim.pins.pins[3].value_shown = true;
-    ClearBoard(sim);
+    clear_board(sim);
     EXPECT_FALSE(sim.board.entry_checked);
     EXPECT_FALSE(sim.board.layout.lcd.shown);
     for (int pin = 0; pin < kPinCount; ++pin) {

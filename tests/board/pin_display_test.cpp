@@ -14,7 +14,7 @@ TEST_F(PinDisplayTest, LoadPinsMakesEveryPinUndefinedWithItsNumber)
     select_board(sim, BoardKind::Uno);
     set_pin_mode(sim, 3, PinMode::Output, "motor");
     set_pin_level(sim, 3, true);
-    LoadPins(sim);
+    load_pins(sim);
     for (int pin = 0; pin < kPinCount; ++pin) {
         EXPECT_EQ(sim.pins.pins[pin].mode, PinMode::Undefined) << pin;
         EXPECT_EQ(sim.pins.pins[pin].caption, "D" + std::to_string(pin));
@@ -36,7 +36,7 @@ TEST_F(PinDisplayTest, AfterAResetNoIndicatorShowsAndTheAnalogValuesDo)
     sim.board.layout.tx_led.shown = true;
     sim.lights.interval = kShowAllPinsInterval;
 
-    HideAllPins(sim);
+    hide_every_pin(sim);
 
     for (int pin = 0; pin < kPinCount; ++pin) {
         const PinState& state = sim.pins.pins[pin];
@@ -60,7 +60,7 @@ TEST_F(PinDisplayTest, AfterAResetNoIndicatorShowsAndTheAnalogValuesDo)
 TEST_F(PinDisplayTest, ShowAllPinsShowsTheBoardUntilTheNextLightTick)
 {
     select_board(sim, BoardKind::Uno);
-    ShowAllPins(sim);
+    show_every_pin(sim);
     EXPECT_EQ(sim.lights.interval, kShowAllPinsInterval);
     for (int pin = 0; pin <= 18; ++pin) EXPECT_TRUE(sim.pins.pins[pin].indicator_shown) << pin;
     for (int k = 0; k <= 5; ++k) {
@@ -71,7 +71,7 @@ TEST_F(PinDisplayTest, ShowAllPinsShowsTheBoardUntilTheNextLightTick)
     EXPECT_TRUE(sim.board.layout.finger.shown);
     EXPECT_TRUE(sim.board.layout.usb_cable.shown);
 
-    Timer_100msTimer(sim);
+    board_lights_tick(sim);
     EXPECT_EQ(sim.lights.interval, kBoardLightInterval);
     EXPECT_FALSE(sim.board.layout.finger.shown);
     EXPECT_TRUE(sim.pins.pins[0].indicator_shown);

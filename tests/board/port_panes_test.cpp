@@ -40,7 +40,7 @@ TEST_F(PortPanesTest, ClearPortsRestoresCaptionsHidesAndEmptiesButKeepsInput)
 {
     pane(2) = PortPane{"Serial at 9600", true, {"a", "b"}, 1, "typed", false, true, false};
     sim.panes.NextFreePane = 3;
-    ClearPorts(sim);
+    clear_ports(sim);
     EXPECT_EQ(pane(2).caption, "Port3");
     EXPECT_FALSE(pane(2).shown);
     EXPECT_THAT(pane(2).lines, IsEmpty());
@@ -100,10 +100,10 @@ TEST_F(PortPanesTest, ShowAllThenHideUnusedKeepsPanesWithLinesOrInput)
 TEST_F(PortPanesTest, AutoShowFollowsTheOption)
 {
     sim.panes.AutoOpen = false;
-    AutoShow(sim);
+    auto_show(sim);
     EXPECT_FALSE(sim.panes.io_window_shown);
     sim.panes.AutoOpen = true;
-    AutoShow(sim);
+    auto_show(sim);
     EXPECT_TRUE(sim.panes.io_window_shown);
 }
 

@@ -70,7 +70,7 @@ struct RecordedRun {
 
     Dump run(const std::string& sketch, std::int64_t micros)
     {
-        EXPECT_EQ(LoadFile(sim, sketch), LoadResult::Loaded);
+        EXPECT_EQ(load_sketch_file(sim, sketch), LoadResult::Loaded);
         VcdRecorder recorder(sim, out);
         RunBudget budget;
         budget.steps = 100000;

@@ -177,7 +177,7 @@ TEST_F(BusTest, SevenSegmentDigitsLightOnlyWhereTheBoardDefinitionEnablesThem)
     run("SPI.transfer(6);");
     EXPECT_EQ(sim.bus.seven_segment.segments[0], 0);
 
-    ApplyBoardLine(sim, "SimulateLED(10,400,680,150,65280)");
+    apply_board_line(sim, "SimulateLED(10,400,680,150,65280)");
     ASSERT_TRUE(sim.board.layout.seven_segment.shown);
     EXPECT_EQ(sim.board.layout.seven_segment.on_colour, 65280u);
     run("SPI.transfer(1);");
@@ -188,7 +188,7 @@ TEST_F(BusTest, SevenSegmentDigitsLightOnlyWhereTheBoardDefinitionEnablesThem)
     run("SPI.transfer(2);");
     run("SPI.transfer(0x80);");
     EXPECT_EQ(sim.bus.seven_segment.segments[1], 0x80);
-    ApplyBoardLine(sim, "SimulateLED(1,2,3)");
+    apply_board_line(sim, "SimulateLED(1,2,3)");
     EXPECT_EQ(host.messages.size(), 1u);
     select_board(sim, BoardKind::Uno);
     EXPECT_FALSE(sim.board.layout.seven_segment.shown);
@@ -196,9 +196,9 @@ TEST_F(BusTest, SevenSegmentDigitsLightOnlyWhereTheBoardDefinitionEnablesThem)
 
 TEST_F(BusTest, ADefinitionFileMovesTheBusPins)
 {
-    ApplyBoardLine(sim, "busPins(2,3,-1,-1,-1,-1)");
+    apply_board_line(sim, "busPins(2,3,-1,-1,-1,-1)");
     EXPECT_EQ(sim.board.bus, (BusPins{2, 3, -1, -1, -1, -1}));
-    ApplyBoardLine(sim, "busPins(2,3,99,1,1,1)");
+    apply_board_line(sim, "busPins(2,3,99,1,1,1)");
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(sim.board.bus, (BusPins{2, 3, -1, -1, -1, -1}));
     run("SPI.begin();");

@@ -38,7 +38,7 @@ TEST_F(LineStoreTest, CodeLineTellsStatementsFromCommentsAndFunctionHeaders)
         lines_of_tab(1, {c.line});
         sim.lines.CurrentLine = 0;
         sim.InBlockComment = false;
-        EXPECT_EQ(CodeLine(sim), c.code) << c.line;
+        EXPECT_EQ(is_code_line(sim), c.code) << c.line;
     }
 }
 
@@ -48,18 +48,18 @@ TEST_F(LineStoreTest, CodeLineOfMarkerFreeLinesFollowsBlockCommentAndLineNumbers
 {
     lines_of_tab(1, {"  x = 1;", "0007 void f() {", "0008 x++;", "0009 "});
     sim.InBlockComment = true;
-    EXPECT_FALSE(CodeLine(sim));
+    EXPECT_FALSE(is_code_line(sim));
     sim.InBlockComment = false;
-    EXPECT_TRUE(CodeLine(sim));
+    EXPECT_TRUE(is_code_line(sim));
     sim.lines.ViewLineNumbers = true;
     sim.lines.CurrentLine = 1;
-    EXPECT_FALSE(CodeLine(sim)) << "a header under its line number";
+    EXPECT_FALSE(is_code_line(sim)) << "a header under its line number";
     sim.lines.CurrentLine = 2;
-    EXPECT_TRUE(CodeLine(sim));
+    EXPECT_TRUE(is_code_line(sim));
     sim.lines.CurrentLine = 3;
-    EXPECT_FALSE(CodeLine(sim)) << "a number with nothing after it";
+    EXPECT_FALSE(is_code_line(sim)) << "a number with nothing after it";
     sim.lines.CurrentLine = 4;
-    EXPECT_FALSE(CodeLine(sim)) << "past the end";
+    EXPECT_FALSE(is_code_line(sim)) << "past the end";
 }
 
 TEST_F(LineStoreTest, FunctionHeaderClearsStatementColumnOfItsLevel)
@@ -67,7 +67,7 @@ TEST_F(LineStoreTest, FunctionHeaderClearsStatementColumnOfItsLevel)
     lines_of_tab(1, {"void loop() {"});
     sim.blocks.BlockLevel = 3;
     sim.splitter.StatementColumn[3] = 12;
-    EXPECT_FALSE(CodeLine(sim));
+    EXPECT_FALSE(is_code_line(sim));
     EXPECT_EQ(sim.splitter.StatementColumn[3], 0);
 }
 
@@ -108,7 +108,7 @@ TEST_F(LineStoreTest, FindNextLineSkipsCommentsAndBlankLines)
 {
     lines_of_tab(1, {"a();", "", "// note", "   ", "b();", "c();"});
     sim.lines.CurrentLine = 0;
-    FindNextLine(sim);
+    find_next_line(sim);
     EXPECT_EQ(sim.lines.CurrentLine, 4);
     EXPECT_EQ(host.selected_line, 4);
 }
@@ -122,7 +122,7 @@ TEST_F(LineStoreTest, RunningOffATabInsideABlockContinuesAtTopOfLoop)
     select_tab(sim, 2);
     sim.lines.CurrentLine = 1;
     sim.blocks.BlockLevel = 2;
-    FindNextLine(sim);
+    find_next_line(sim);
     EXPECT_EQ(sim.lines.CurrentTab, 1);
     EXPECT_EQ(sim.lines.CurrentLine, 1);
 }
@@ -132,7 +132,7 @@ TEST_F(LineStoreTest, RunningOffATabAtTopLevelStaysPastTheEnd)
     lines_of_tab(1, {"a();", "b();"});
     sim.lines.CurrentLine = 1;
     sim.blocks.BlockLevel = 1;
-    FindNextLine(sim);
+    find_next_line(sim);
     EXPECT_EQ(sim.lines.CurrentLine, 2);
 }
 

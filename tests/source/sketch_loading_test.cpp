@@ -33,7 +33,7 @@ struct SketchLoading : ::testing::Test {
 TEST_F(SketchLoading, LoadFillsTabOneAndResets)
 {
     const std::string path = folder.write("Loose.ino", "void setup() {\r\n\tx = 1;\r\n}\r\n");
-    EXPECT_EQ(LoadFile(sim, path), LoadResult::Loaded);
+    EXPECT_EQ(load_sketch_file(sim, path), LoadResult::Loaded);
     EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"void setup() {", "    x = 1;", "}"}));
     EXPECT_EQ(sim.lines.CurrentTab, 1);
     EXPECT_EQ(sim.lines.CurrentLine, 1);  // the first line of setup()
@@ -59,7 +59,7 @@ TEST_F(SketchLoading, EveryLineEndingAndAByteOrderMarkLoad)
                           Case{"Mixed", "int x = 1;\rvoid setup() {\r\n\n}\nvoid loop() {}"},
                           Case{"Bom", "\xEF\xBB\xBFint x = 1;\r\nvoid setup() {\r\n\r\n}\r\nvoid loop() {}\r\n"}}) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(LoadFile(sim, folder.write(std::string(c.name) + ".ino", c.text)), LoadResult::Loaded);
+        ASSERT_EQ(load_sketch_file(sim, folder.write(std::string(c.name) + ".ino", c.text)), LoadResult::Loaded);
         EXPECT_EQ(sim.lines.tabs[1].lines, expected);
         EXPECT_TRUE(host.errors.empty());
         EXPECT_TRUE(row_search(sim, "x").found());
@@ -93,7 +93,7 @@ TEST_F(SketchLoading, TextInMemoryLoadsAsIfReadFromItsPath)
 
 TEST_F(SketchLoading, EmptyFileSaysItHasNoSetup)
 {
-    ASSERT_EQ(LoadFile(sim, folder.write("Empty.ino", "")), LoadResult::Loaded);
+    ASSERT_EQ(load_sketch_file(sim, folder.write("Empty.ino", "")), LoadResult::Loaded);
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_EQ(host.errors[0].message, "Sketch Error - Unable to find setup");
 }
@@ -102,14 +102,14 @@ TEST_F(SketchLoading, RecentFilesMoveToTheTopWithoutDuplicates)
 {
     std::vector<std::string> paths;
     for (int i = 0; i < 12; ++i) paths.push_back(folder.write("s" + std::to_string(i) + ".ino", "x;\n"));
-    LoadFile(sim, paths[0]);
-    LoadFile(sim, paths[1]);
-    LoadFile(sim, paths[0]);
+    load_sketch_file(sim, paths[0]);
+    load_sketch_file(sim, paths[1]);
+    load_sketch_file(sim, paths[0]);
     EXPECT_EQ(sim.lines.RecentFiles[0], paths[0]);
     EXPECT_EQ(sim.lines.RecentFiles[1], paths[1]);
     EXPECT_EQ(sim.lines.RecentFiles[2], "");
 
-    for (int i = 1; i < 12; ++i) LoadFile(sim, paths[i]);
+    for (int i = 1; i < 12; ++i) load_sketch_file(sim, paths[i]);
     EXPECT_EQ(sim.lines.RecentFiles[0], paths[11]);
     EXPECT_EQ(sim.lines.RecentFiles[10], paths[1]);  // paths[0] fell out
     for (const auto& slot : sim.lines.RecentFiles) EXPECT_NE(slot, paths[0]);
@@ -118,11 +118,11 @@ TEST_F(SketchLoading, RecentFilesMoveToTheTopWithoutDuplicates)
 TEST_F(SketchLoading, MissingFileLoadsNothingSilentlyButClearsVariables)
 {
     const std::string path = folder.write("Kept.ino", "void setup() {\n}\n");
-    LoadFile(sim, path);
+    load_sketch_file(sim, path);
     add_entry(sim, kIntRow, "x", 0);
     ASSERT_TRUE(row_search(sim, "x").found());
 
-    EXPECT_EQ(LoadFile(sim, (folder.path() / "Gone.ino").string()), LoadResult::Missing);
+    EXPECT_EQ(load_sketch_file(sim, (folder.path() / "Gone.ino").string()), LoadResult::Missing);
     EXPECT_FALSE(row_search(sim, "x").found());
     EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"void setup() {", "}"}));
     EXPECT_EQ(sim.lines.RecentFiles[0], path);
@@ -134,7 +134,7 @@ TEST_F(SketchLoading, BinaryFileIsRefusedWithAMessage)
 {
     const std::string path = folder.write("Image.ino", std::string("GIF89a\0\0\x01", 9));
     host.file_to_pick = path;
-    Open1Click(sim);
+    open_sketch(sim);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], "Unable to Load file: " + path);
     EXPECT_TRUE(sim.lines.tabs[1].lines.empty());
@@ -143,13 +143,13 @@ TEST_F(SketchLoading, BinaryFileIsRefusedWithAMessage)
 
 TEST_F(SketchLoading, LoadCommandAsksWithTheSketchFilter)
 {
-    Open1Click(sim);  // cancelled
+    open_sketch(sim);  // cancelled
     ASSERT_EQ(host.file_requests.size(), 1u);
     EXPECT_EQ(host.file_requests[0], "Load Sketch F4");
     EXPECT_TRUE(sim.lines.SketchFileName.empty());
 
     host.file_to_pick = folder.write("Chosen.ino", "y;\n");
-    Open1Click(sim);
+    open_sketch(sim);
     EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"y;"}));
 }
 
@@ -157,11 +157,11 @@ TEST_F(SketchLoading, RecentEntryLoadsItsSlot)
 {
     const std::string first = folder.write("First.ino", "1;\n");
     const std::string second = folder.write("Second.ino", "2;\n");
-    LoadFile(sim, first);
-    LoadFile(sim, second);
-    OpenR1Click(sim, 1);
+    load_sketch_file(sim, first);
+    load_sketch_file(sim, second);
+    open_recent_sketch(sim, 1);
     EXPECT_EQ(sim.lines.SketchFileName, first);
-    OpenR1Click(sim, 7);  // empty slot: nothing happens
+    open_recent_sketch(sim, 7);  // empty slot: nothing happens
     EXPECT_EQ(sim.lines.SketchFileName, first);
 }
 
@@ -171,7 +171,7 @@ TEST_F(SketchLoading, FilesBesideASketchInItsOwnFolderBecomeTabs)
     folder.write("Blink/timing.h", "#define T 5\n");
     folder.write("Blink/extra.ino", "void more() {}\n");
     folder.write("Blink/notes.txt", "not code\n");
-    LoadFile(sim, sketch);
+    load_sketch_file(sim, sketch);
     EXPECT_EQ(captions_of_visible_tabs(), (std::vector<std::string>{"Blink.ino", "extra.ino", "timing.h"}));
     EXPECT_EQ(sim.lines.tabs[3].lines, (std::vector<std::string>{"#define T 5"}));
     EXPECT_EQ(sim.lines.tabs[3].folder, (folder.path() / "Blink").string());
@@ -182,7 +182,7 @@ TEST_F(SketchLoading, SketchInAFolderOfAnotherNameGetsNoTabs)
 {
     const std::string sketch = folder.write("Test/Blink.ino", "void setup() {}\n");
     folder.write("Test/timing.h", "#define T 5\n");
-    LoadFile(sim, sketch);
+    load_sketch_file(sim, sketch);
     EXPECT_EQ(captions_of_visible_tabs(), (std::vector<std::string>{"Blink.ino"}));
 }
 
@@ -191,7 +191,7 @@ TEST_F(SketchLoading, HeaderWithACppTwinBringsTheTwinFirst)
     const std::string sketch = folder.write("Lib/Lib.ino", "x;\n");
     folder.write("Lib/motor.h", "class Motor;\n");
     folder.write("Lib/motor.cpp", "int speed;\n");
-    LoadFile(sim, sketch);
+    load_sketch_file(sim, sketch);
     EXPECT_EQ(captions_of_visible_tabs(), (std::vector<std::string>{"Lib.ino", "motor.cpp", "motor.h"}));
 }
 
@@ -203,7 +203,7 @@ TEST_F(SketchLoading, LibraryFolderLoadsSourcesDepthFirstSkippingExamples)
     folder.write("MyLib/utility/helper.c", "u;\n");
     folder.write("MyLib/examples/Demo/Demo.h", "demo;\n");
     select_tab(sim, 1);
-    LoadAllFilesinLib(sim, (folder.path() / "MyLib").string());
+    load_all_library_files(sim, (folder.path() / "MyLib").string());
     const auto captions = captions_of_visible_tabs();
     // Subfolders first; then this folder's files from the last collected to the first.
     EXPECT_EQ(captions, (std::vector<std::string>{"Sketch", "helper.c", "MyLib.cpp", "MyLib.h"}));
@@ -212,7 +212,7 @@ TEST_F(SketchLoading, LibraryFolderLoadsSourcesDepthFirstSkippingExamples)
 TEST_F(SketchLoading, ChangedSketchIsReloadedOnlyWhenTheUserAgrees)
 {
     const std::string path = folder.write("Watch.ino", "old;\n");
-    LoadFile(sim, path);
+    load_sketch_file(sim, path);
     EXPECT_FALSE(check_sketch_changed(sim));
     EXPECT_TRUE(host.questions.empty());
 
@@ -234,7 +234,7 @@ TEST_F(SketchLoading, ChangedSketchIsReloadedOnlyWhenTheUserAgrees)
 TEST_F(SketchLoading, NoReloadQuestionWhileTheEditorIsOpen)
 {
     const std::string path = folder.write("Edit.ino", "a;\n");
-    LoadFile(sim, path);
+    load_sketch_file(sim, path);
     sim.lines.editor_open = true;
     fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
     EXPECT_FALSE(check_sketch_changed(sim));

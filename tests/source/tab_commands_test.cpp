@@ -21,12 +21,12 @@ struct TabCommands : ::testing::Test {
 TEST_F(TabCommands, LineNumbersToggleOnFromZeroAndOffAgain)
 {
     sim.lines.tabs[1].lines = {"int a;", "", "a++;"};
-    LineNumbers1Click(sim);
+    switch_line_numbers(sim);
     EXPECT_TRUE(sim.lines.ViewLineNumbers);
     EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"0000 int a;", "0001 ", "0002 a++;"}));
     sim.lines.CurrentLine = 2;
     EXPECT_EQ(get_line(sim), "a++;");
-    LineNumbers1Click(sim);
+    switch_line_numbers(sim);
     EXPECT_FALSE(sim.lines.ViewLineNumbers);
     EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"int a;", "", "a++;"}));
 }
@@ -34,7 +34,7 @@ TEST_F(TabCommands, LineNumbersToggleOnFromZeroAndOffAgain)
 TEST_F(TabCommands, RefreshNumbersFromOneWithoutToggling)
 {
     sim.lines.tabs[1].lines = {"x;"};
-    RefreshFile1Click(sim);
+    refresh_file(sim);
     EXPECT_FALSE(sim.lines.ViewLineNumbers);
     EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"0001 x;"}));
 }
@@ -42,7 +42,7 @@ TEST_F(TabCommands, RefreshNumbersFromOneWithoutToggling)
 TEST_F(TabCommands, LoadingWhileNumbersShowPrefixesTheLines)
 {
     sim.lines.ViewLineNumbers = true;
-    LoadFile(sim, folder.write("N.ino", "a;\nb;\n"));
+    load_sketch_file(sim, folder.write("N.ino", "a;\nb;\n"));
     EXPECT_EQ(sim.lines.tabs[1].lines, (std::vector<std::string>{"0001 a;", "0002 b;"}));
     EXPECT_EQ(get_line(sim), "a;");
 }
@@ -53,11 +53,11 @@ TEST_F(TabCommands, InsertTabTakesTheLowestHiddenTab)
                                             "// Multi\n#include \"a.h\"\n#include \"b.h\"\nvoid setup() {}\n");
     folder.write("Multi/a.h", "int a;\n");
     folder.write("Multi/b.h", "int b;\n");
-    LoadFile(sim, sketch);
+    load_sketch_file(sim, sketch);
     ASSERT_TRUE(sim.lines.tabs[2].visible);
     ASSERT_TRUE(sim.lines.tabs[3].visible);
 
-    const int shown = InsertTab1Click(sim);
+    const int shown = insert_new_tab(sim);
     EXPECT_EQ(folder.read("Multi/Tab4.ino"), "void fn4(void)\n{\n}\n");
     EXPECT_EQ(folder.read("Multi/Multi.ino"),
               "// Multi\n#include \"a.h\"\n#include \"b.h\"\n#include \"Tab4.ino\";\nvoid setup() {}\n");
@@ -73,17 +73,17 @@ TEST_F(TabCommands, InsertTabSavesTheSketchWithoutLineNumbers)
 {
     const std::string sketch = folder.write("Num/Num.ino", "// c\nx;\n");
     sim.lines.ViewLineNumbers = true;
-    LoadFile(sim, sketch);
-    EXPECT_EQ(InsertTab1Click(sim), 2);
+    load_sketch_file(sim, sketch);
+    EXPECT_EQ(insert_new_tab(sim), 2);
     EXPECT_EQ(folder.read("Num/Num.ino"), "// c\n#include \"Tab2.ino\";\nx;\n");
 }
 
 TEST_F(TabCommands, ExistingTabFileIsKept)
 {
     const std::string sketch = folder.write("Keep/Keep.ino", "x;\n");
-    LoadFile(sim, sketch);
+    load_sketch_file(sim, sketch);
     folder.write("Keep/Tab2.ino", "void mine() {}\n");
-    InsertTab1Click(sim);
+    insert_new_tab(sim);
     EXPECT_EQ(folder.read("Keep/Tab2.ino"), "void mine() {}\n");
 }
 
@@ -91,8 +91,8 @@ TEST_F(TabCommands, CloseSketchForgetsEverything)
 {
     const std::string sketch = folder.write("C/C.ino", "x;\n");
     folder.write("C/d.h", "y;\n");
-    LoadFile(sim, sketch);
-    CloseSketch1Click(sim);
+    load_sketch_file(sim, sketch);
+    close_current_sketch(sim);
     EXPECT_TRUE(sim.lines.tabs[1].lines.empty());
     EXPECT_EQ(sim.lines.tabs[1].caption, "???");
     EXPECT_EQ(host.title, "???");
@@ -104,7 +104,7 @@ TEST_F(TabCommands, CloseAllOthersKeepsTheCurrentTab)
 {
     for (int tab = 1; tab <= 3; ++tab) sim.lines.tabs[tab].visible = true;
     select_tab(sim, 2);
-    CloseAllOthers1Click(sim);
+    close_all_other_tabs(sim);
     EXPECT_FALSE(sim.lines.tabs[1].visible);
     EXPECT_TRUE(sim.lines.tabs[2].visible);
     EXPECT_FALSE(sim.lines.tabs[3].visible);

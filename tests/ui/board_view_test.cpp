@@ -79,7 +79,7 @@ private slots:
         for (const BuiltinBoard& builtin : builtin_boards()) {
             Board board(builtin.kind);
             Simulator& sim = board.sim;
-            ShowAllPins(sim);
+            show_every_pin(sim);
             BoardView view(sim);
             view.refresh();
             const QString name = QString::fromUtf8(builtin.caption.data(), builtin.caption.size());
@@ -120,7 +120,7 @@ private slots:
             if (keep.isEmpty()) continue;
             const QString key = QString::fromStdString(board.sim.board.layout.picture.builtin);
             plain.save(keep + "/board-" + key + "-plain.png");
-            ShowAllPins(board.sim);
+            show_every_pin(board.sim);
             set_pin_mode(board.sim, 1, PinMode::Output, "D1");
             set_pin_level(board.sim, 1, true);
             set_pin_mode(board.sim, 0, PinMode::System, "Serial.RX");
@@ -199,7 +199,7 @@ private slots:
         Simulator& sim = board.sim;
         BoardView view(sim);
         view.show();
-        HideAllPins(sim);
+        hide_every_pin(sim);
         view.refresh();
         QTest::mouseClick(&view, Qt::LeftButton, {}, indicator_centre(sim, 2));
         QVERIFY(!pin_is_high(sim, 2));
@@ -222,14 +222,14 @@ private slots:
             Board board(c.kind);
             Simulator& sim = board.sim;
             BoardView view(sim);
-            HideAllPins(sim);
+            hide_every_pin(sim);
             const QImage before = render(view);
             set_pin_mode(sim, c.pin, PinMode::Output, "shown");
             set_pin_level(sim, c.pin, true);
             set_pin_value_text(sim, c.pin, "255");
             show_pin_value(sim, c.pin);
             QVERIFY(render(view) != before);
-            HideAllPins(sim);
+            hide_every_pin(sim);
             QCOMPARE(render(view), before);
             QVERIFY(pin_is_high(sim, c.pin) == false);
         }
@@ -239,7 +239,7 @@ private slots:
     {
         Board board(BoardKind::Uno);
         Simulator& sim = board.sim;
-        HideAllPins(sim);
+        hide_every_pin(sim);
         set_pin_mode(sim, 1, PinMode::System, "Serial.TX");
         set_pin_value_text(sim, 9, "127");
         show_pin_value(sim, 9);
@@ -299,7 +299,7 @@ private slots:
         HeadlessHost host;
         Simulator sim(host);
         select_board(sim, BoardKind::Uno);
-        QCOMPARE(LoadFile(sim, PINWRIGHT_EXAMPLES "/Blink/Blink.ino"), LoadResult::Loaded);
+        QCOMPARE(load_sketch_file(sim, PINWRIGHT_EXAMPLES "/Blink/Blink.ino"), LoadResult::Loaded);
         BoardView view(sim);
         view.show();
         view.refresh();
@@ -507,7 +507,7 @@ private slots:
         Simulator& sim = board.sim;
         BoardView view(sim);
         QVERIFY(ui::seven_segment_area(sim).isEmpty());
-        ApplyBoardLine(sim, "SimulateLED(0,520,340,75,255)");
+        apply_board_line(sim, "SimulateLED(0,520,340,75,255)");
         sim.bus.seven_segment.segments[0] = 0x01;  // the first digit's top segment
         const QRect area = ui::seven_segment_area(sim);
         QCOMPARE(area, QRect(0, 520, 340, 75));

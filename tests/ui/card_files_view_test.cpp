@@ -49,7 +49,7 @@ private slots:
                    "}\n";
         }
         Board board;
-        QCOMPARE(pinwright::LoadFile(board.sim, path), pinwright::LoadResult::Loaded);
+        QCOMPARE(pinwright::load_sketch_file(board.sim, path), pinwright::LoadResult::Loaded);
         pinwright::ui::IoWindow window(board.sim);
         window.show();
         window.refresh();

@@ -93,7 +93,7 @@ bool load_sketch(pinwright::Simulator& sim, const QTemporaryDir& dir, const std:
         std::ofstream out(path);
         for (const std::string& line : lines) out << line << "\n";
     }
-    return pinwright::LoadFile(sim, path) == pinwright::LoadResult::Loaded;
+    return pinwright::load_sketch_file(sim, path) == pinwright::LoadResult::Loaded;
 }
 
 const std::vector<std::string> kCounterSketch = {
@@ -392,7 +392,7 @@ private slots:
         board.sim.panes.pane[0].shown = true;
         window.refresh();
         QVERIFY(window.height() > bare + 60);
-        pinwright::ClearPorts(board.sim);
+        pinwright::clear_ports(board.sim);
         window.relayout();
         QCOMPARE(window.height(), bare);
     }

@@ -25,7 +25,7 @@ bool load(Simulator& sim, const QStringList& lines, QTemporaryDir& folder)
 {
     const QString path = folder.path() + "/Shown.ino";
     return test_support::write_file(path, lines) &&
-           pinwright::LoadFile(sim, path.toStdString()) == pinwright::LoadResult::Loaded;
+           pinwright::load_sketch_file(sim, path.toStdString()) == pinwright::LoadResult::Loaded;
 }
 
 }  // namespace

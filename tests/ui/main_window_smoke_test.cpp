@@ -16,7 +16,7 @@ private Q_SLOTS:
     {
         pinwright::HeadlessHost host;
         pinwright::Simulator sim(host);
-        QCOMPARE(pinwright::LoadFile(sim, PINWRIGHT_EXAMPLES "/Blink/Blink.ino"), pinwright::LoadResult::Loaded);
+        QCOMPARE(pinwright::load_sketch_file(sim, PINWRIGHT_EXAMPLES "/Blink/Blink.ino"), pinwright::LoadResult::Loaded);
 
         pinwright::ui::MainWindow window(sim, nullptr, {.read_settings = false, .write_settings = false});
         window.show();
