@@ -14,29 +14,40 @@ namespace pinwright {
 
 namespace {
 
+constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string lower(std::string_view text)
 {
     std::string result(text);
-    for (char& c : result)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : result) c = lower(c);
     return result;
 }
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+// Whether `lowered` holds the name in lower case at `at`, followed by "(".
+bool lowered_call_at(std::string_view lowered, std::size_t at, std::string_view name)
+{
+    if (lowered.size() - at <= name.size() || lowered[at + name.size()] != '(') return false;
+    for (std::size_t k = 0; k < name.size(); ++k)
+        if (lowered[at + k] != lower(name[k])) return false;
+    return true;
+}
+
 // The name appears only in another letter case, as a whole name followed by
-// "(": "onOff(" holds "f(" but calls no F.
-bool miscased_call(std::string_view statement, const std::string& lowered, std::string_view name)
+// "(": "onOff(" holds "f(" but calls no F. Every unknown statement asks this
+// of each built-in name, so the name is compared in place, not lowered.
+bool miscased_call(std::string_view statement, std::string_view lowered, std::string_view name)
 {
     if (contains(statement, name)) return false;
-    const std::string call = lower(name) + "(";
-    for (std::size_t at = lowered.find(call); at != std::string::npos; at = lowered.find(call, at + 1))
-        if (at == 0 || !is_plain_name(lowered.substr(at - 1, 1))) return true;
+    const char first = lower(name.front());
+    for (std::size_t at = lowered.find(first); at != std::string_view::npos; at = lowered.find(first, at + 1))
+        if (lowered_call_at(lowered, at, name) && (at == 0 || !is_name_char(lowered[at - 1]))) return true;
     return false;
 }
 
 template <typename Table>
-bool hint_from(Simulator& sim, const Table& table, std::string_view statement, const std::string& lowered)
+bool hint_from(Simulator& sim, const Table& table, std::string_view statement, std::string_view lowered)
 {
     for (const BuiltinEntry& entry : table) {
         if (!miscased_call(statement, lowered, entry.name)) continue;
