@@ -1,6 +1,7 @@
 #include "board/board_definition.h"
 
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 
 namespace pinwright {
 
@@ -20,7 +21,7 @@ std::string expand_tabs(std::string_view line)
 }
 
 // A "//" between the first and the last double quote sits in a string.
-std::string cut_line_comment(const std::string& line, bool in_block_comment)
+std::string_view cut_line_comment(std::string_view line, bool in_block_comment)
 {
     const auto slashes = line.find("//");
     if (slashes == npos || in_block_comment) return line;
@@ -35,29 +36,30 @@ std::string cut_line_comment(const std::string& line, bool in_block_comment)
 
 // The sketch's comment rules, kept apart from the sketch's own comment state
 // and without its hidden commands: a board file must not choose boards.
+// Views until the end: every line of every board file read comes here.
 std::string strip_board_comments(std::string_view line, bool& in_block_comment)
 {
-    const std::string text = trim(cut_line_comment(expand_tabs(line), in_block_comment));
+    const bool tabs = line.find('\t') != npos;
+    const std::string expanded = tabs ? expand_tabs(line) : std::string();
+    const std::string_view text = trim_view(cut_line_comment(tabs ? expanded : line, in_block_comment));
     const auto open = text.find("/*");
     const auto close = text.find("*/");
 
-    std::string result;
-    if (open == npos && close == npos) {
-        if (!in_block_comment) result = text;
-    } else if (close == npos) {
-        result = text.substr(0, open);
+    if (open == npos && close == npos) return in_block_comment ? std::string() : std::string(text);
+    if (close == npos) {
         in_block_comment = true;
-    } else if (open == npos) {
-        result = text.substr(close + 2);
-        in_block_comment = false;
-    } else if (open < close) {
-        result = text.substr(0, open) + " " + text.substr(close + 2);
-        in_block_comment = false;
-    } else {
-        result = text.substr(close + 2, open - close - 2);
-        in_block_comment = text.find("*/", open + 2) == npos;
+        return trim(text.substr(0, open));
     }
-    return trim(result);
+    if (open == npos) {
+        in_block_comment = false;
+        return trim(text.substr(close + 2));
+    }
+    if (open < close) {
+        in_block_comment = false;
+        return trim(std::string(text.substr(0, open)) + " " + std::string(text.substr(close + 2)));
+    }
+    in_block_comment = text.find("*/", open + 2) == npos;
+    return trim(text.substr(close + 2, open - close - 2));
 }
 
 }  // namespace pinwright

@@ -99,10 +99,7 @@ void skip_body(Simulator& sim, const std::string& header)
 std::string read_method(Simulator& sim, ClassRecord& record, std::string header)
 {
     const int line = sim.lines.CurrentLine;
-    while (header.find(')') == std::string::npos && !on_last_line(sim)) {
-        next_line(sim);
-        header += " " + get_line(sim);
-    }
+    join_until_char(sim, header, ')', " ");
     const std::size_t paren = header.find('(');
     const std::size_t close = paren + static_cast<std::size_t>(match_paren(std::string_view(header).substr(paren)));
     const std::string after = trim(std::string_view(header).substr(std::min(close, header.size())));
@@ -289,10 +286,7 @@ void declare_class(Simulator& sim, std::string_view rest)
 {
     std::string text = trim(rest);
     if (text.find('{') == std::string::npos && text.find(';') != std::string::npos) return;  // declared ahead
-    while (text.find('{') == std::string::npos && !on_last_line(sim)) {
-        next_line(sim);
-        text += " " + get_line(sim);
-    }
+    join_until_char(sim, text, '{', " ");
     const std::size_t name_end = text.find_first_of(" {:");
     ClassRecord record;
     record.name = trim(std::string_view(text).substr(0, name_end));

@@ -88,11 +88,15 @@ bool declare_pointer_to_compound(Simulator& sim, const std::string& declarator, 
 
 std::string join_braced_lines(Simulator& sim, std::string text)
 {
-    auto balance = [](const std::string& t) { return count_braces(t, 0); };
+    BraceCount braces;
+    bool opened = text.find('{') != std::string::npos;
     bool joined = false;
-    while ((text.find('{') == std::string::npos || balance(text) > 0) && sim.lines.CurrentLine < sim.lines.line_count() - 1) {
+    while ((!opened || count_added_braces(text, braces) > 0) && sim.lines.CurrentLine < sim.lines.line_count() - 1) {
         next_line(sim);
-        text += " " + get_line(sim);
+        const std::string line = get_line(sim);
+        text += " ";
+        text += line;
+        opened = opened || line.find('{') != std::string::npos;
         joined = true;
     }
     return joined ? pool_literals(sim, text) : text;
@@ -400,10 +404,7 @@ void declare_enum(Simulator& sim, std::string_view rest_in)
         }
         return;
     }
-    while (text.find('}') == std::string::npos && sim.lines.CurrentLine < sim.lines.line_count() - 1) {
-        next_line(sim);
-        text += " " + get_line(sim);
-    }
+    join_until_char(sim, text, '}', " ");
     const std::size_t open = text.find('{');
     const std::size_t close = text.find('}', open);
     std::string name = trim(std::string_view(text).substr(0, open));
@@ -441,10 +442,7 @@ void declare_typedef(Simulator& sim, std::string_view rest_in)
 {
     std::string text = trim(rest_in);
     if (text.find('{') != std::string::npos) text = join_braced_lines(sim, text);
-    while (find_outside(";", text).position == 0 && sim.lines.CurrentLine < sim.lines.line_count() - 1) {
-        next_line(sim);
-        text += " " + get_line(sim);
-    }
+    join_until_statement_end(sim, text, " ");
     text = before_statement_end(text);
     if (const std::size_t star = text.find("(*"); star != std::string::npos) {
         // "void (*Handler)(int)": a function pointer, kept as a number.

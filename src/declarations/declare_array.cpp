@@ -8,7 +8,6 @@
 #include "engine/simulator.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/text_scanners.h"
-#include "source/program_lines.h"
 #include "source/string_pool.h"
 
 #include <algorithm>
@@ -50,16 +49,6 @@ ArrayShape read_shape(Simulator& sim, std::string_view declarator)
     return shape;
 }
 
-// An initialiser in braces may run over the following lines.
-std::string join_until_closing_brace(Simulator& sim, std::string text)
-{
-    while (text.find('}') == std::string::npos && sim.lines.CurrentLine < sim.lines.line_count() - 1) {
-        next_line(sim);
-        text += get_line(sim);
-    }
-    return text;
-}
-
 // Sizes left open ("a[]", "a[0]") are taken from the initialiser.
 void size_from_initialiser(ArrayShape& shape, const ArrayInitialiser& init)
 {
@@ -96,7 +85,8 @@ void declare_from_shape(Simulator& sim, ArrayShape shape, int row, const ArrayIn
 void declare_array(Simulator& sim, std::string_view declarator, int row)
 {
     std::string text = trim(declarator);
-    if (text.find('{') != std::string::npos) text = join_until_closing_brace(sim, text);
+    // An initialiser in braces may run over the following lines.
+    if (text.find('{') != std::string::npos) join_until_char(sim, text, '}', "");
     const Split assign = split_at("=", text);
     const std::string declarator_part = assign.position > 0 ? assign.before : split_at("{", text).before;
     const ArrayShape shape = read_shape(sim, declarator_part);

@@ -134,6 +134,16 @@ std::optional<fs::path> search_below(const fs::path& folder, const std::string& 
     return std::nullopt;
 }
 
+// search_below for the start folder, asked of the folders once per load.
+std::optional<fs::path> search_below_once(IncludeState& includes, const std::string& file_name)
+{
+    const auto [place, added] = includes.SearchedBelow.try_emplace(includes.ProgramFolder + '\n' + file_name);
+    if (added)
+        if (const auto found = search_below(includes.ProgramFolder, file_name)) place->second = found->string();
+    if (place->second.empty()) return std::nullopt;
+    return fs::path(place->second);
+}
+
 // A header found in the library: its folder loads whole, or the file itself.
 bool include_from_library(Simulator& sim, const std::string& name, const std::string& file)
 {
@@ -150,7 +160,7 @@ bool include_from_library(Simulator& sim, const std::string& name, const std::st
     for (const fs::path& place : places)
         if (is_file(place)) { found = place; break; }
     if (!found && !sim.includes.ProgramFolder.empty())
-        found = search_below(sim.includes.ProgramFolder, fs::path(file).filename().string());
+        found = search_below_once(sim.includes, fs::path(file).filename().string());
     if (!found) return false;
     load_included_file(sim, *found, caption_for(sim, *found, file));
     sim.includes.LastIncludeName = name;

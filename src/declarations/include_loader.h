@@ -4,6 +4,7 @@
 
 #include "declarations/library_headers.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ struct IncludeState {
     std::string LibraryFolder;  // the "Library Directory" setting
     std::string ProgramFolder;  // working folder at start-up
     IncludedLibrarySet IncludedLibraries;
+    // Where a header looked for below the start folder was found ("" for
+    // nowhere), by folder and name, since the sketch was loaded: every reset
+    // includes again, and one search may pass 20 000 folder entries.
+    std::map<std::string, std::string> SearchedBelow;
 
     // The include options of the main menu.
     bool LibraryCode = false;       // "Library Code": library sources instead of the simulated libraries

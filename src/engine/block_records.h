@@ -3,7 +3,10 @@
 // of block is open there and where it began, so that closing braces can loop
 // back, return to a caller or move on.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <deque>
 #include <string>
 
 namespace pinwright {
@@ -73,6 +76,37 @@ struct RangeLoop {
     bool operator==(const RangeLoop&) const = default;
 };
 
+// Per-level records that hold texts, made when a level is first written to:
+// most runs stay a few levels deep, and a thousand such records cost more to
+// make and to clear than all the rest of a simulator. A level never written
+// to reads as a new record. A deque keeps references to the records made
+// so far while later levels are added.
+template <typename Record>
+class LevelRecords {
+public:
+    Record& operator[](std::size_t level)
+    {
+        while (records_.size() <= level) records_.emplace_back();
+        return records_[level];
+    }
+    const Record& operator[](std::size_t level) const
+    {
+        static const Record fresh{};
+        return level < records_.size() ? records_[level] : fresh;
+    }
+    void clear() { records_.clear(); }
+    bool operator==(const LevelRecords& other) const
+    {
+        const std::size_t made = std::max(records_.size(), other.records_.size());
+        for (std::size_t level = 0; level < made; ++level)
+            if (!((*this)[level] == other[level])) return false;
+        return true;
+    }
+
+private:
+    std::deque<Record> records_;
+};
+
 struct BlockRecords {
     // Every member starts as clear() leaves it but these two: filling all
     // levels again costs more than a simulator's whole construction.
@@ -95,10 +129,10 @@ struct BlockRecords {
     std::array<bool, kLevelCount> ForActive{};  // the for loop there is re-entered at its header
     std::array<bool, kLevelCount> ForTestPending{};  // its condition called a sketch function: only the test runs again
     std::array<bool, kLevelCount> ForStepPending{};  // its increment called a sketch function: the increment runs again, then the test
-    std::array<std::string, kLevelCount> ForCondition;
-    std::array<std::string, kLevelCount> ForIncrement;
+    LevelRecords<std::string> ForCondition;
+    LevelRecords<std::string> ForIncrement;
     std::array<ForScopeMark, kLevelCount> ForScope;
-    std::array<RangeLoop, kLevelCount> Range;
+    LevelRecords<RangeLoop> Range;
     // The header line of the while whose unbraced body is the for loop at
     // that level (the for takes the while's level); 0 when none.
     std::array<int, kLevelCount> BodyOfWhile{};
@@ -110,7 +144,7 @@ struct BlockRecords {
 
     bool LoopEntered = false;  // setup() has ended; the end of loop() restarts it
     WaitRecord Wait;
-    std::array<DeferredStatements, kLevelCount> Deferred;
+    LevelRecords<DeferredStatements> Deferred;
 
     // As after a reset: every level cleared, tabs 1, no if results.
     void clear();
@@ -130,10 +164,10 @@ inline void BlockRecords::clear()
     ForActive.fill(false);
     ForTestPending.fill(false);
     ForStepPending.fill(false);
-    for (auto& text : ForCondition) text.clear();
-    for (auto& text : ForIncrement) text.clear();
+    ForCondition.clear();
+    ForIncrement.clear();
     ForScope.fill(ForScopeMark{});
-    Range.fill(RangeLoop{});
+    Range.clear();
     BodyOfWhile.fill(0);
     PendingForText.clear();
     ConditionLine = -1;
@@ -141,7 +175,7 @@ inline void BlockRecords::clear()
     ConditionRest.clear();
     LoopEntered = false;
     Wait = WaitRecord{};
-    Deferred.fill(DeferredStatements{});
+    Deferred.clear();
 }
 
 }  // namespace pinwright

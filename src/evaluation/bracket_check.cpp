@@ -37,32 +37,42 @@ BracketCheck check_brackets(Simulator& sim, std::string_view text, char open, ch
 namespace {
 
 // Walks the braces of a text outside character and string literals (as in
-// '}' or "{"), from `depth`; stops where a "}" brings the depth to 0 when
-// `stop_at_zero` is set. The index stopped at, or npos.
-size_t walk_braces(std::string_view text, size_t from, int& depth, bool stop_at_zero) {
-    char quote = 0;
-    for (size_t i = from; i < text.size(); ++i) {
+// '}' or "{") from where `count` stands; stops where a "}" brings the depth
+// to 0 when `stop_at_zero` is set. The index stopped at, or npos.
+size_t walk_braces(std::string_view text, BraceCount& count, bool stop_at_zero) {
+    int depth = count.depth;
+    char quote = count.quote;
+    size_t i = count.next;
+    size_t stopped = std::string_view::npos;
+    for (; i < text.size(); ++i) {
         if (skip_literal_char(text, i, quote)) continue;
         const char c = text[i];
         if (c == '{') {
             ++depth;
         } else if (c == '}' && --depth == 0 && stop_at_zero) {
-            return i;
+            stopped = i++;
+            break;
         }
     }
-    return std::string_view::npos;
+    count = BraceCount{depth, quote, i};
+    return stopped;
 }
 
 }  // namespace
 
+int count_added_braces(std::string_view text, BraceCount& count) {
+    walk_braces(text, count, false);
+    return count.depth;
+}
+
 int count_braces(std::string_view text, int running_count) {
-    walk_braces(text, 0, running_count, false);
-    return running_count;
+    BraceCount count{running_count};
+    return count_added_braces(text, count);
 }
 
 size_t matching_brace(std::string_view text, size_t open) {
-    int depth = 0;
-    return walk_braces(text, open, depth, true);
+    BraceCount count{0, 0, open};
+    return walk_braces(text, count, true);
 }
 
 int paren_balance(std::string_view text) {

@@ -103,6 +103,17 @@ BracketCheck check_brackets(Simulator& sim, std::string_view text, char open, ch
 
 // Adds the "{" and takes off the "}" of a line, outside literals.
 int count_braces(std::string_view text, int running_count);
+
+// A brace count kept over a text that grows at its end, so that each
+// character is counted once however often the count is asked for.
+struct BraceCount {
+    int depth = 0;
+    char quote = 0;        // the quote of a literal left open
+    std::size_t next = 0;  // where counting goes on; past the end after an escape
+};
+// Counts the characters added since the last call; the depth, which is
+// count_braces(text, 0) for the whole text.
+int count_added_braces(std::string_view text, BraceCount& count);
 // Index of the "}" matching the "{" at `open`, outside literals; npos when unmatched.
 std::size_t matching_brace(std::string_view text, std::size_t open);
 int paren_balance(std::string_view text);
@@ -111,6 +122,11 @@ int match_paren(std::string_view text);
 // Line joining over the line store: these advance the current line.
 std::string join_statement(Simulator& sim, std::string_view text);
 std::string join_block(Simulator& sim, std::string_view text);
+// Appends the following lines, each after `separator`, until the text holds
+// `wanted` or the last line is taken.
+void join_until_char(Simulator& sim, std::string& text, char wanted, std::string_view separator);
+// The same until find_outside finds a ";" in the text.
+void join_until_statement_end(Simulator& sim, std::string& text, std::string_view separator);
 
 // Elements of a brace initialiser such as "{1, 2, 3};" (nested lists stay whole).
 std::vector<std::string> brace_list(std::string_view text);

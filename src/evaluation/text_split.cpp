@@ -65,17 +65,28 @@ bool needs_bracket_scan(std::string_view text) {
 size_t outside_index(std::string_view token, std::string_view text, int start_depth,
                      bool bracket_scan) {
     if (!bracket_scan) return plain_index(token, text);
+    OutsideScan scan;
+    scan.parens = start_depth;
+    return outside_index_from(token, text, 0, scan);
+}
+
+size_t outside_index_from(std::string_view token, std::string_view text, size_t from,
+                          OutsideScan& scan) {
     if (token.empty()) return std::string_view::npos;
-    int parens = start_depth, braces = 0, brackets = 0;
-    bool in_double = false, in_single = false;
-    for (size_t i = 0; i < text.size(); ++i) {
+    // Locals in the loop: this scan runs for most expressions evaluated.
+    int parens = scan.parens, braces = scan.braces, brackets = scan.brackets;
+    bool in_double = scan.in_double, in_single = scan.in_single;
+    size_t found = std::string_view::npos;
+    for (size_t i = from; i < text.size(); ++i) {
         const char c = text[i];
         // A quote of the other kind inside a literal ("it's", '"') is just text.
         if (c == '"' && !in_single) in_double = !in_double;
         if (c == '\'' && !in_double) in_single = !in_single;
         if (c == token.front() && !in_double && parens <= 0 && braces <= 0 && brackets <= 0 &&
-            text.compare(i, token.size(), token) == 0)
-            return i;
+            text.compare(i, token.size(), token) == 0) {
+            found = i;
+            break;
+        }
         if (in_double || in_single) continue;
         switch (c) {
             case '(': ++parens; break;
@@ -87,7 +98,8 @@ size_t outside_index(std::string_view token, std::string_view text, int start_de
             default: break;
         }
     }
-    return std::string_view::npos;
+    scan = OutsideScan{parens, braces, brackets, in_double, in_single};
+    return found;
 }
 
 Split split_at(std::string_view token, std::string_view text) {

@@ -43,4 +43,20 @@ bool needs_bracket_scan(std::string_view text);
 size_t outside_index(std::string_view token, std::string_view text, int start_depth,
                      bool bracket_scan);
 
+// Where a top-level search stands after the characters it has passed: the
+// depths and the literal left open. Carried over, it lets a text that grows
+// at its end be searched without going over its start again.
+struct OutsideScan {
+    int parens = 0;
+    int braces = 0;
+    int brackets = 0;
+    bool in_double = false;
+    bool in_single = false;
+};
+
+// The bracket scan of outside_index, going on from index `from` in the state
+// the characters before it left; the state is brought up to where it stops.
+size_t outside_index_from(std::string_view token, std::string_view text, size_t from,
+                          OutsideScan& scan);
+
 }  // namespace pinwright

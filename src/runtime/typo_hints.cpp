@@ -9,37 +9,72 @@
 #include "runtime/name_tables.h"
 
 #include <string>
+#include <vector>
 
 namespace pinwright {
 
 namespace {
 
+constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string lower(std::string_view text)
 {
     std::string result(text);
-    for (char& c : result)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : result) c = lower(c);
     return result;
 }
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-// The name appears only in another letter case, as a whole name followed by
-// "(": "onOff(" holds "f(" but calls no F.
-bool miscased_call(std::string_view statement, const std::string& lowered, std::string_view name)
+// Whether `lowered` holds the name in lower case at `at`.
+bool lowered_name_at(std::string_view lowered, std::size_t at, std::string_view name)
 {
-    if (contains(statement, name)) return false;
-    const std::string call = lower(name) + "(";
-    for (std::size_t at = lowered.find(call); at != std::string::npos; at = lowered.find(call, at + 1))
-        if (at == 0 || !is_plain_name(lowered.substr(at - 1, 1))) return true;
+    if (lowered.size() - at < name.size()) return false;
+    for (std::size_t k = 0; k < name.size(); ++k)
+        if (lowered[at + k] != lower(name[k])) return false;
+    return true;
+}
+
+// The first place of the name in lower case in `lowered`, or npos.
+std::size_t find_lowered(std::string_view lowered, std::string_view name)
+{
+    if (name.empty()) return std::string_view::npos;
+    const char first = lower(name.front());
+    for (std::size_t at = lowered.find(first); at != std::string_view::npos; at = lowered.find(first, at + 1))
+        if (lowered_name_at(lowered, at, name)) return at;
+    return std::string_view::npos;
+}
+
+// Where the statement's "(" stand: a call's name ends at one of them.
+std::vector<std::size_t> opening_parentheses(std::string_view text)
+{
+    std::vector<std::size_t> places;
+    for (std::size_t at = text.find('('); at != std::string_view::npos; at = text.find('(', at + 1))
+        places.push_back(at);
+    return places;
+}
+
+// The name appears only in another letter case, as a whole name followed by
+// "(": "onOff(" holds "f(" but calls no F. Every unknown statement asks this
+// of each built-in name, so the name is compared in place before each "(".
+bool miscased_call(std::string_view statement, std::string_view lowered, const std::vector<std::size_t>& opens,
+                   std::string_view name)
+{
+    for (const std::size_t open : opens) {
+        if (open < name.size()) continue;
+        const std::size_t at = open - name.size();
+        if (lowered_name_at(lowered, at, name) && (at == 0 || !is_name_char(lowered[at - 1])))
+            return !contains(statement, name);
+    }
     return false;
 }
 
 template <typename Table>
-bool hint_from(Simulator& sim, const Table& table, std::string_view statement, const std::string& lowered)
+bool hint_from(Simulator& sim, const Table& table, std::string_view statement, std::string_view lowered,
+               const std::vector<std::size_t>& opens)
 {
     for (const BuiltinEntry& entry : table) {
-        if (!miscased_call(statement, lowered, entry.name)) continue;
+        if (!miscased_call(statement, lowered, opens, entry.name)) continue;
         report_error(sim, "Typo?: try " + std::string(entry.name) + "(..)");
         return true;
     }
@@ -52,10 +87,9 @@ bool typo_hint_library_object(Simulator& sim, std::string_view statement)
 {
     const std::string lowered = lower(statement);
     for (const LibraryObjectSlot& slot : sim.library_objects.LibraryObjectSlots) {
-        const std::string name = lower(slot.name);
-        const std::size_t at = lowered.find(name);
-        if (name.empty() || at == std::string::npos || contains(statement, slot.name)) continue;
-        report_error(sim, "Typo?: try " + slot.name + lowered.substr(at + name.size()));
+        const std::size_t at = find_lowered(lowered, slot.name);
+        if (at == std::string::npos || contains(statement, slot.name)) continue;
+        report_error(sim, "Typo?: try " + slot.name + lowered.substr(at + slot.name.size()));
         return true;
     }
     return false;
@@ -63,9 +97,12 @@ bool typo_hint_library_object(Simulator& sim, std::string_view statement)
 
 bool typo_hint_builtin(Simulator& sim, std::string_view statement)
 {
+    const std::vector<std::size_t> opens = opening_parentheses(statement);
+    if (opens.empty()) return false;
     const std::string lowered = lower(statement);
-    return hint_from(sim, ValueFunctions, statement, lowered) || hint_from(sim, StatementWords, statement, lowered) ||
-           hint_from(sim, OtherBuiltins, statement, lowered);
+    return hint_from(sim, ValueFunctions, statement, lowered, opens) ||
+           hint_from(sim, StatementWords, statement, lowered, opens) ||
+           hint_from(sim, OtherBuiltins, statement, lowered, opens);
 }
 
 }  // namespace pinwright

@@ -90,6 +90,7 @@ void load_sketch_lines(Simulator& sim, const fs::path& path, std::vector<std::st
     lines.tabs[1].caption = path.string();
     if (lines.ViewLineNumbers) refresh_file(sim);
 
+    sim.includes.SearchedBelow.clear();  // a new sketch looks for its headers afresh
     hard_reset(sim);
     write_error_log(sim, path.filename().string());
 }

@@ -80,5 +80,22 @@ tildes_1_MB|~|1000000|setup
 global_line|1 + |40000|global
 TABLE
 
+# A declaration left open takes in every line after it: each line is scanned
+# once, not the whole text gathered so far again for every line added.
+while IFS='|' read -r name first repeated message; do
+    mkdir -p "$work/$name"
+    { printf '%s\n' "$first"; awk -v line="$repeated" 'BEGIN { for (k = 0; k < 40000; ++k) printf line "\n", k }'; } \
+        >"$work/$name/$name.ino"
+    limited 2 300 "$cli" run "$work/$name/$name.ino" --steps 100
+    [ "$status" -eq 1 ] || fail "$name: 40000 lines gathered: status $status"
+    grep -qF "$message" "$work/err" || fail "$name: no message: $(head -c 200 "$work/err")"
+done <<'TABLE'
+struct_left_open|struct A {|int m%d; // {|Sketch Error - missing end bracket for structure: A {
+typedef_struct_left_open|typedef struct {|int m%d;|Sketch Error - missing end bracket for structure
+typedef_without_semicolon|typedef int T|%d|Sketch Error - Unable to find setup
+declarators_without_semicolon|long a = 1, b|+ %d|Sketch Error - Unable to find setup
+bracketed_declarators_without_semicolon|long a = 1, b|+ (%d)|Sketch Error - Unable to find setup
+TABLE
+
 [ "$failures" -eq 0 ] && echo "all checks passed"
 exit "$failures"

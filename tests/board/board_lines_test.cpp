@@ -167,6 +167,35 @@ TEST_F(BoardLineTest, CommentsTabsAndUnknownCommandsAreSkipped)
     EXPECT_EQ(layout().rx_led.at, (Point{2, 2}));
 }
 
+TEST(BoardComments, LinesComeOutWithoutCommentsAndTheBlockStateCarries)
+{
+    const struct {
+        const char* line;
+        bool in_block_before;
+        const char* kept;
+        bool in_block_after;
+    } cases[] = {
+        {"  txLed(1,2)  ", false, "txLed(1,2)", false},
+        {"txLed(1,2) // note", false, "txLed(1,2)", false},
+        {"label(\"a//b\") ", false, "label(\"a//b\")", false},
+        {"rxLed(1,1) /* start", false, "rxLed(1,1)", true},
+        {"inside", true, "", true},
+        {"end */ rxLed(2,2)", true, "rxLed(2,2)", false},
+        {"a /* b */ c", false, "a   c", false},
+        {"x */ y /* z", true, "y", true},
+        {"x */ y /* z */", true, "y", false},
+        {"\ta\t// c", false, "a", false},
+        {"a\tb", false, "a    b", false},
+        {"// whole */", true, "", false},
+        {"x // y */ z", true, "z", false},
+    };
+    for (const auto& c : cases) {
+        bool in_block = c.in_block_before;
+        EXPECT_EQ(strip_board_comments(c.line, in_block), c.kept) << c.line;
+        EXPECT_EQ(in_block, c.in_block_after) << c.line;
+    }
+}
+
 TEST_F(BoardLineTest, BoardCommentsDoNotTouchTheSketchCommentState)
 {
     sim.InBlockComment = false;

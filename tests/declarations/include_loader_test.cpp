@@ -1,6 +1,7 @@
 #include "declarations/include_loader.h"
 #include "engine/headless_host.h"
 #include "engine/simulator.h"
+#include "source/sketch_loading.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,26 @@ TEST_F(IncludeLoader, MissingFileCanBePickedByTheUser)
     host.file_to_pick = folder.write("elsewhere/real.h", "int r;\n");
     include_directive(sim, "\"wanted.h\"");
     EXPECT_EQ(sim.lines.tabs[2].caption, "real.h");
+    EXPECT_TRUE(host.errors.empty());
+}
+
+// The folders below the start folder are searched once per loaded sketch:
+// a header put there later is found by the next load, not by the next reset.
+TEST_F(IncludeLoader, SearchBelowTheStartFolderHoldsUntilTheNextLoad)
+{
+    sim.includes.ProgramFolder = folder.path().string();
+    sim.current_folder = (folder.path() / "sketch").string();
+    include_directive(sim, "\"deep.h\"");
+    folder.write("lib/sub/deep.h", "int d;\n");
+    include_directive(sim, "\"deep.h\"");
+    EXPECT_EQ(host.file_requests.size(), 2u);
+    EXPECT_EQ(visible_tabs(), 0);
+
+    host.errors.clear();
+    load_sketch_text(sim, (folder.path() / "sketch" / "sketch.ino").string(),
+                     "#include \"deep.h\"\nvoid setup() {}\nvoid loop() {}\n");
+    EXPECT_EQ(host.file_requests.size(), 2u);
+    EXPECT_EQ(visible_tabs(), 1);
     EXPECT_TRUE(host.errors.empty());
 }
 

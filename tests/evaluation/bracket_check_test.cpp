@@ -73,6 +73,27 @@ TEST(Counts, BracesAndParentheses) {
     EXPECT_EQ(paren_balance(""), 0);
 }
 
+// A count carried over a growing text ends where one count of the whole text
+// does, wherever the text was cut: inside a literal, after an escape.
+TEST(Counts, BracesCountedPieceByPieceAsInOneCount) {
+    const char* const texts[] = {
+        "struct A { char c = '}'; int d; }",
+        "s = \"{\\\"}\" {",
+        "x = '\\' {",
+        "'\\",
+        "{\"left open {",
+        "}}{ a { b } c",
+        "t = \"it's\" { '\"' }",
+    };
+    for (const std::string text : texts) {
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            BraceCount count;
+            count_added_braces(std::string_view(text).substr(0, cut), count);
+            EXPECT_EQ(count_added_braces(text, count), count_braces(text, 0)) << text << " cut at " << cut;
+        }
+    }
+}
+
 TEST(MatchParen, PositionOfClosingParenthesis) {
     struct Case { const char* text; int position; };
     const Case cases[] = {

@@ -2,6 +2,7 @@
 // top-level occurrence.
 
 #include "evaluation/text_scanners.h"
+#include "evaluation/text_split_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,24 @@ TEST(FindOutsideLong, UnbalancedLongTextsFinishQuickly) {
     EXPECT_EQ(find_outside(",", quotes).position, 0);
     std::string closes(1'000'000, ')');
     EXPECT_EQ(find_outside(",", "(" + closes + ",").position, 1'000'002);
+}
+
+// A scan resumed where an earlier one over the text's start ended finds what
+// one scan of the whole text finds, wherever the text was cut.
+TEST(FindOutsideLong, ResumedScanFindsWhatOneScanFinds) {
+    const char* const texts[] = {
+        "f(a; b); c;", "'\"' ; x", "\"it's;\" ;", "';' ;", "a[1;2]; b", "{ x; } ;", ") ;",
+        "\"open ; ", "g(\"(\", ';') ; h", "'", "; first",
+    };
+    for (const std::string text : texts) {
+        const std::size_t whole = outside_index(";", text, 0, true);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            OutsideScan scan;
+            const std::size_t early = outside_index_from(";", std::string_view(text).substr(0, cut), 0, scan);
+            const std::size_t found = early != std::string_view::npos ? early : outside_index_from(";", text, cut, scan);
+            EXPECT_EQ(found, whole) << text << " cut at " << cut;
+        }
+    }
 }
 
 TEST(SplitAtLast, SplitsAtLastTopLevelOccurrence) {

@@ -368,6 +368,8 @@ TEST_F(Dispatch, TypoHintForBuiltinNames)
         {"DelayMicroseconds(5)", "Typo?: try delayMicroseconds(..)"},
         {"While(x < 3)", "Typo?: try while(..)"},
         {"ATOI(s)", "Typo?: try atoi(..)"},
+        // The first occurrence, inside a longer name, is passed over.
+        {"x = myDelay(1) + DELAY(2)", "Typo?: try delay(..)"},
     };
     for (const auto& c : cases) {
         host.errors.clear();
@@ -378,6 +380,11 @@ TEST_F(Dispatch, TypoHintForBuiltinNames)
     EXPECT_FALSE(typo_hint_builtin(sim, "digitalWrite(13, HIGH)"));
     EXPECT_FALSE(typo_hint_builtin(sim, "Delay + 1"));
     EXPECT_FALSE(typo_hint_builtin(sim, "myDelay = 3"));
+    // Only a whole name followed by "(" is a call: at the text's end, inside
+    // a longer name ("onoff(" ends in "f(") or without "(" it is none.
+    EXPECT_FALSE(typo_hint_builtin(sim, "x = DELAY"));
+    EXPECT_FALSE(typo_hint_builtin(sim, "onoff(1)"));
+    EXPECT_FALSE(typo_hint_builtin(sim, "myAtoi(s) + PinModes"));
     EXPECT_TRUE(host.errors.empty());
 }
 
