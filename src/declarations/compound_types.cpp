@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <limits>
 #include <unordered_set>
 
 namespace pinwright {
@@ -411,14 +412,24 @@ void declare_enum(Simulator& sim, std::string_view rest_in)
     name = trim(std::string_view(name).substr(0, name.find(':')));  // "Mode : uint8_t"
     const std::string list = close == std::string::npos ? text.substr(open + 1) : text.substr(open + 1, close - open - 1);
     std::int64_t value = 0;
+    bool first = true;
     for (const std::string& piece : top_level_pieces(list)) {
         if (piece.empty()) continue;
         const Split parts = find_outside("=", piece);
-        if (parts.position > 0) value = evaluate_argument(sim, parts.after);
+        if (parts.position > 0) {
+            value = evaluate_argument(sim, parts.after);
+        } else if (!first) {
+            // The one after the largest value has none, as the compiler says.
+            if (value == std::numeric_limits<std::int64_t>::max()) {
+                report_error(sim, "Sketch Error - enumerator value too large: " + parts.before);
+                return;
+            }
+            ++value;
+        }
+        first = false;
         const std::string digits = std::to_string(value);
         if (!scoped) define_directive(sim, parts.before + " " + digits);
         if (!name.empty()) define_directive(sim, name + "." + parts.before + " " + digits);
-        ++value;
     }
     if (!name.empty()) add_enum_type(sim, name, scoped);
     const std::string variables = close == std::string::npos ? "" : before_statement_end(text.substr(close + 1));
@@ -532,11 +543,14 @@ std::vector<std::string> member_leaves(Simulator& sim, std::string_view type)
     const NestingGuard nesting(sim);
     if (nesting.too_deep()) return leaves;
     for (const MemberDeclaration& member : struct_members(sim, type)) {
+        // No table holds more entries than a row: a member array of several
+        // dimensions, or nested ones, stops there instead of multiplying on.
+        const auto full = [](std::size_t count) { return count >= static_cast<std::size_t>(kMaxRowEntries); };
         std::vector<std::string> names{"." + member_name(member)};
         for (const std::int64_t size : member_dimensions(sim, member)) {
             std::vector<std::string> wider;
             for (const std::string& name : names)
-                for (std::int64_t k = 0; k < std::min<std::int64_t>(size, kMaxRowEntries); ++k)
+                for (std::int64_t k = 0; k < size && !full(wider.size()); ++k)
                     wider.push_back(name + "[" + std::to_string(k) + "]");
             names = std::move(wider);
         }
@@ -544,7 +558,10 @@ std::vector<std::string> member_leaves(Simulator& sim, std::string_view type)
         if (!member.declarator.starts_with('*') && struct_type_slot(sim, member.type) != 0)
             inner = member_leaves(sim, member.type);
         for (const std::string& name : names)
-            for (const std::string& tail : inner) leaves.push_back(name + tail);
+            for (const std::string& tail : inner) {
+                if (full(leaves.size())) return leaves;
+                leaves.push_back(name + tail);
+            }
     }
     return leaves;
 }

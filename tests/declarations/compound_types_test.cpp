@@ -228,6 +228,27 @@ TEST(CompoundTypes, AStructureHoldingItselfIsRefusedOnce)
     EXPECT_EQ(list.value("b.v"), 2);
 }
 
+// Found by fuzzing: both once took memory without end or overflowed.
+TEST(CompoundTypes, HugeMemberArraysAndEnumerationValuesStayBounded)
+{
+    SketchRunner grid;
+    grid.load(with_setup({"struct Grid { int cells[4000][4000]; int n; };", "struct Outer { Grid a, b; };"}, {}));
+    const std::vector<std::string> leaves = member_leaves(grid.sim, "Outer");
+    EXPECT_EQ(leaves.size(), static_cast<std::size_t>(kMaxRowEntries));
+    EXPECT_EQ(leaves.front(), ".a.cells[0][0]");
+
+    SketchRunner small;
+    small.load(with_setup({"struct Pair { int v[2][2]; int n; };"}, {}));
+    EXPECT_EQ(member_leaves(small.sim, "Pair"),
+              (std::vector<std::string>{".v[0][0]", ".v[0][1]", ".v[1][0]", ".v[1][1]", ".n"}));
+
+    SketchRunner last;
+    last.load(with_setup({"enum Top { BIG = 9223372036854775807 };", "enum Over { MAX = 9223372036854775807, NEXT };"},
+                         {}));
+    EXPECT_EQ(last.value("BIG"), 9223372036854775807);
+    EXPECT_EQ(last.first_error(), "Sketch Error - enumerator value too large: NEXT");
+}
+
 TEST(CompoundTypes, ResetsDoNotGrowTheTypeLists)
 {
     SketchRunner runner;
