@@ -89,18 +89,7 @@ bool declare_pointer_to_compound(Simulator& sim, const std::string& declarator, 
 
 std::string join_braced_lines(Simulator& sim, std::string text)
 {
-    BraceCount braces;
-    bool opened = text.find('{') != std::string::npos;
-    bool joined = false;
-    while ((!opened || count_added_braces(text, braces) > 0) && sim.lines.CurrentLine < sim.lines.line_count() - 1) {
-        next_line(sim);
-        const std::string line = get_line(sim);
-        text += " ";
-        text += line;
-        opened = opened || line.find('{') != std::string::npos;
-        joined = true;
-    }
-    return joined ? pool_literals(sim, text) : text;
+    return join_until_braces_close(sim, text, " ") ? pool_literals(sim, text) : text;
 }
 
 namespace {
@@ -542,10 +531,10 @@ std::vector<std::string> member_leaves(Simulator& sim, std::string_view type)
     std::vector<std::string> leaves;
     const NestingGuard nesting(sim);
     if (nesting.too_deep()) return leaves;
+    // No table holds more entries than a row: a member array of several
+    // dimensions, or nested ones, stops there instead of multiplying on.
+    const auto full = [](std::size_t count) { return count >= static_cast<std::size_t>(kMaxRowEntries); };
     for (const MemberDeclaration& member : struct_members(sim, type)) {
-        // No table holds more entries than a row: a member array of several
-        // dimensions, or nested ones, stops there instead of multiplying on.
-        const auto full = [](std::size_t count) { return count >= static_cast<std::size_t>(kMaxRowEntries); };
         std::vector<std::string> names{"." + member_name(member)};
         for (const std::int64_t size : member_dimensions(sim, member)) {
             std::vector<std::string> wider;

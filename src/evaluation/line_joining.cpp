@@ -52,6 +52,22 @@ void join_until_char(Simulator& sim, std::string& text, char wanted, std::string
     }
 }
 
+bool join_until_braces_close(Simulator& sim, std::string& text, std::string_view separator)
+{
+    BraceCount braces;
+    bool opened = contains(text, '{');
+    bool joined = false;
+    while ((!opened || count_added_braces(text, braces) > 0) && !on_last_line(sim)) {
+        next_line(sim);
+        const std::string line = get_line(sim);
+        text += separator;
+        text += line;
+        opened = opened || contains(line, '{');
+        joined = true;
+    }
+    return joined;
+}
+
 void join_until_statement_end(Simulator& sim, std::string& text, std::string_view separator)
 {
     StatementEnd end;

@@ -125,6 +125,9 @@ std::string join_block(Simulator& sim, std::string_view text);
 // Appends the following lines, each after `separator`, until the text holds
 // `wanted` or the last line is taken.
 void join_until_char(Simulator& sim, std::string& text, char wanted, std::string_view separator);
+// The same until at least one "{" is open and the braces balance; true when
+// any line was taken.
+bool join_until_braces_close(Simulator& sim, std::string& text, std::string_view separator);
 // The same until find_outside finds a ";" in the text.
 void join_until_statement_end(Simulator& sim, std::string& text, std::string_view separator);
 
